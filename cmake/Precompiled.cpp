@@ -1,0 +1,1 @@
+// The translation unit that owns the precompiled header which every layer reuses.
