@@ -4,7 +4,6 @@
 
 namespace Wendrake::ScenesLayer {
 
-void RegisterTypes([[maybe_unused]] Stage::TypeRegistry& types) {
-}
+void RegisterTypes([[maybe_unused]] Stage::TypeRegistry& types) {}
 
 }  // namespace Wendrake::ScenesLayer

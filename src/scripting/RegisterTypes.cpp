@@ -4,7 +4,6 @@
 
 namespace Wendrake::ScriptingLayer {
 
-void RegisterTypes([[maybe_unused]] Stage::TypeRegistry& types) {
-}
+void RegisterTypes([[maybe_unused]] Stage::TypeRegistry& types) {}
 
 }  // namespace Wendrake::ScriptingLayer

@@ -1,0 +1,35 @@
+#include "engine/assets/Reader.h"
+
+namespace Stage {
+namespace {
+
+void CheckKeys(const Node& node, const TypeInfo& type, const std::vector<BoundField>& fields,
+               std::string_view ignoredKey) {
+    const auto nameOf = [](const BoundField& bound) { return bound.field->name; };
+    for (const Node& entry : node.Entries()) {
+        if (entry.Key() == ignoredKey || std::ranges::find(fields, entry.Key(), nameOf) != fields.end()) continue;
+        std::vector<std::string_view> names;
+        std::ranges::transform(fields, std::back_inserter(names), nameOf);
+        entry.FailUnknown(fmt::format("{} field", type.Name()), entry.Key(), names);
+    }
+}
+
+}  // namespace
+
+void Reader::ReadFields(const Node& node, const TypeInfo& type, void* instance, std::string_view ignoredKey) {
+    if (!node.IsMap() && !node.IsNull() && !type.Shorthand().empty()) {
+        const BoundField only = type.FindField(instance, type.Shorthand());
+        return only.field->type->read(node, only.value, *this);
+    }
+    const std::vector<BoundField> fields = type.Fields(instance);
+    CheckKeys(node, type, fields, ignoredKey);
+    for (const auto& [field, value] : fields) {
+        if (const Node* entry = node.Find(field->name)) field->type->read(*entry, value, *this);
+    }
+}
+
+void* Reader::Resolve(const Node& node, Caster, std::string_view typeName) {
+    node.Fail("a {} can be referred to only from a scene or a template", typeName);
+}
+
+}  // namespace Stage

@@ -1,0 +1,22 @@
+#include "engine/core/Errors.h"
+
+#include "engine/core/Log.h"
+
+namespace Stage {
+
+void MissingReference::Throw(std::string_view typeName, bool wasDestroyed) {
+    throw MissingReference(wasDestroyed ? fmt::format("A {} was used after it was destroyed", typeName)
+                                        : fmt::format("A reference to a {} was used but is not set", typeName));
+}
+
+void LogCurrentException(const Entity* context) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Write(Log::Level::Error, error.what(), context);
+    } catch (...) {
+        Log::Write(Log::Level::Error, "Unknown exception", context);
+    }
+}
+
+}  // namespace Stage

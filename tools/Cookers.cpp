@@ -1,0 +1,24 @@
+#include "tools/Cookers.h"
+
+#include <algorithm>
+
+#include "tools/CookJob.h"
+
+namespace Wendrake::Tools {
+namespace {
+
+void CopyAsItIs(CookJob& job) {
+    job.Write(job.Name(), job.ReadSource());
+}
+
+constexpr Cooker cookers[] = {
+    {"", CopyAsItIs},
+};
+
+}  // namespace
+
+const Cooker& CookerFor(std::string_view name) {
+    return *std::ranges::find_if(cookers, [name](const Cooker& cooker) { return name.ends_with(cooker.suffix); });
+}
+
+}  // namespace Wendrake::Tools
