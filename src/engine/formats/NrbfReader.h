@@ -1,0 +1,113 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <ranges>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/formats/NrbfTypes.h"
+
+namespace Stage::Nrbf {
+
+class Value;
+
+// A parsed MS-NRBF stream: three flat tables that point into the bytes, which must outlive it. Parsing makes no
+// instance of any class that the stream names, and takes memory in proportion to the stream's size.
+class Document {
+public:
+    // Throws a SerializationError on damaged bytes. Whatever follows the end record is ignored.
+    explicit Document(std::string_view bytes);
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    Value Root() const;
+
+private:
+    friend class Value;
+    class Parser;
+
+    enum class Kind : std::uint8_t { Null, Primitive, String, Instance, Array, Unresolved };
+
+    // One member or element.
+    struct Slot {
+        Kind kind = Kind::Null;
+        PrimitiveType primitive = PrimitiveType::None;
+        std::uint32_t bits = 0;  // a primitive's value, an object's place in m_objects, or its id while unresolved
+    };
+
+    struct Object {
+        Kind kind;
+        PrimitiveType primitive;  // of an array's elements
+        std::uint32_t first;      // in m_slots; for a string, in m_bytes
+        std::uint32_t count;
+        std::uint32_t layout;
+    };
+
+    struct Layout {
+        std::string_view className;
+        std::vector<std::string_view> memberNames;
+        std::vector<PrimitiveType> memberTypes;  // None for a member that is a record of its own
+    };
+
+    void Spend(std::size_t amount) const;
+
+    std::string_view m_bytes;
+    std::vector<Slot> m_slots;
+    std::vector<Object> m_objects;
+    std::vector<Layout> m_layouts;
+    Slot m_root;
+    // Shared references let a small stream describe a huge tree, so what may be read out of it is rationed too.
+    mutable std::size_t m_allowance;
+};
+
+// A view of one value in a document. Asking it for what it is not throws a SerializationError.
+class Value {
+public:
+    bool IsNull() const { return m_slot.kind == Kind::Null; }
+    bool IsString() const { return m_slot.kind == Kind::String; }
+    bool IsArray() const { return m_slot.kind == Kind::Array; }
+    bool Is(PrimitiveType type) const { return m_slot.primitive == type; }
+    bool IsArrayOf(PrimitiveType type) const { return IsArray() && Target(Kind::Array).primitive == type; }
+
+    // The full name of an instance's class; empty for any other value.
+    std::string_view ClassName() const;
+
+    template <Primitive T>
+    T As() const {
+        if (!Is(PrimitiveTypeOf<T>)) Refuse("another type of number");
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::bit_cast<T>(m_slot.bits);
+        } else {
+            return static_cast<T>(m_slot.bits);
+        }
+    }
+
+    std::string_view Text() const;
+
+    // An instance's member, by its name without base-class prefix or property decoration; null when it has none such.
+    Value operator[](std::string_view member) const;
+
+    // An array's elements, as a sized random-access range of values.
+    auto Elements() const {
+        return ElementSlots() |
+               std::views::transform([document = m_document](Document::Slot slot) { return Value(*document, slot); });
+    }
+
+    [[noreturn]] static void Refuse(std::string_view expected);
+
+private:
+    friend class Document;
+    using Kind = Document::Kind;
+
+    Value(const Document& document, Document::Slot slot) : m_document(&document), m_slot(slot) {}
+
+    const Document::Object& Target(Kind kind) const;
+    std::span<const Document::Slot> ElementSlots() const;
+
+    const Document* m_document;
+    Document::Slot m_slot;
+};
+
+}  // namespace Stage::Nrbf
