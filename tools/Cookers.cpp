@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/ArtCooker.h"
 #include "tools/CookJob.h"
 
 namespace Wendrake::Tools {
@@ -12,6 +13,7 @@ void CopyAsItIs(CookJob& job) {
 }
 
 constexpr Cooker cookers[] = {
+    {".svg", CookArt, Cooker::Cost::Slow},
     {"", CopyAsItIs},
 };
 
