@@ -4,6 +4,7 @@
 
 #include "tools/ArtCooker.h"
 #include "tools/CookJob.h"
+#include "tools/sound/SoundCookers.h"
 
 namespace Wendrake::Tools {
 namespace {
@@ -14,6 +15,8 @@ void CopyAsItIs(CookJob& job) {
 
 constexpr Cooker cookers[] = {
     {".svg", CookArt, Cooker::Cost::Slow},
+    {".sound", CookSound, Cooker::Cost::Slow},
+    {".mixerlist", CookMixerList},
     {"", CopyAsItIs},
 };
 

@@ -1,5 +1,7 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -14,6 +16,8 @@ namespace Stage {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
+void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
+    types.Add<AudioSource, AudioListener>();
 }
 
 }  // namespace Stage

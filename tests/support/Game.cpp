@@ -6,6 +6,8 @@
 
 #include "app/GameTypes.h"
 #include "engine/assets/GameSettings.h"
+#include "engine/services/DesktopDevice.h"
+#include "engine/services/Phone.h"
 
 namespace Testing {
 namespace {
@@ -38,6 +40,7 @@ void Game::Restart() {
     const fs::path sample = Stage::Files::ProgramFolder() / "content";
     m_runtime.emplace(Stage::RuntimeOptions{{ContentFolder(), sample}, DataFolder(), m_seed}, m_types);
     std::ranges::copy(m_addedScenes, std::back_inserter(m_runtime->Settings().scenes));
+    Stage::Phone::Get().Desktop<Stage::DesktopDevice>().language = "English";  // whatever this computer speaks
 }
 
 Stage::Ref<Stage::Scene> Game::Load(std::string_view objects, std::string_view name) {
