@@ -33,11 +33,11 @@ std::string WithFrequency(std::string word, double frequency) {
     return word;
 }
 
-// As "-3", "0.8q" or the sweep "200/90".
+// As "-3", "0.8q" or the sweeps "200/90" and "200:90".
 bool IsNumber(std::string_view word) {
     if (word.starts_with('-')) word.remove_prefix(1);
     if (word.ends_with('q')) word.remove_suffix(1);
-    return word.find_first_of(digits) == 0 && word.find_first_not_of(std::string(digits) + '/') == word.npos;
+    return word.find_first_of(digits) == 0 && word.find_first_not_of(std::string(digits) + "/:") == word.npos;
 }
 
 Arguments RawFile(const std::filesystem::path& path, int channels) {
