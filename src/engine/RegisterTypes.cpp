@@ -16,7 +16,6 @@ namespace Stage {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
 }
 
