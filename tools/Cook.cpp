@@ -67,16 +67,17 @@ private:
         }
     }
 
-    int Checksum(const std::vector<std::string>& inputs) const {
-        std::string all;
+    // A source that has since been given to another cooker is stale too.
+    int Checksum(const Cooker& cooker, const std::vector<std::string>& inputs) const {
+        std::string all(cooker.suffix);
         for (const std::string& input : inputs) all += Stage::Files::Read(m_sourceFolder / input).value_or("");
         return Stage::NameHash(all);
     }
 
-    bool IsFresh(const Receipt& receipt) const {
+    bool IsFresh(const Cooker& cooker, const Receipt& receipt) const {
         const auto exists = [this](const std::string& output) { return fs::exists(m_outputFolder / output); };
         return receipt.succeeded && std::ranges::all_of(receipt.outputs, exists) &&
-               receipt.checksum == Checksum(receipt.inputs);
+               receipt.checksum == Checksum(cooker, receipt.inputs);
     }
 
     Receipt Refresh(const std::string& name) const {
@@ -84,11 +85,12 @@ private:
         CookJob job(m_sourceFolder, m_outputFolder, name, cooker.suffix);
         try {
             const auto previous = m_previous.find(name);
-            if (cooker.cost == Cooker::Cost::Slow && previous != m_previous.end() && IsFresh(previous->second)) {
+            if (cooker.cost == Cooker::Cost::Slow && previous != m_previous.end() &&
+                IsFresh(cooker, previous->second)) {
                 return previous->second;
             }
             cooker.cook(job);
-            return {job.Inputs(), job.Outputs(), Checksum(job.Inputs()), true};
+            return {job.Inputs(), job.Outputs(), Checksum(cooker, job.Inputs()), true};
         } catch (const Stage::ContentError& error) {
             Stage::Log::Error("{}", error.what());
         } catch (const std::exception& error) {
