@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/AchievementCooker.h"
 #include "tools/ArtCooker.h"
 #include "tools/CookJob.h"
 #include "tools/sound/SoundCookers.h"
@@ -17,6 +18,7 @@ constexpr Cooker cookers[] = {
     {".svg", CookArt, Cooker::Cost::Slow},
     {".sound", CookSound, Cooker::Cost::Slow},
     {".mixerlist", CookMixerList},
+    {"Data/achievements.yaml", CookAchievements},
     {"", CopyAsItIs},
 };
 

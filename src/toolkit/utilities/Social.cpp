@@ -1,0 +1,89 @@
+#include "toolkit/utilities/Social.h"
+
+#include "engine/core/Object.h"
+#include "toolkit/utilities/DataManager.h"
+#include "toolkit/utilities/SerializableValues.h"
+
+namespace Helper::Social {
+namespace {
+
+using Service = Stage::AchievementsService;
+
+// Data passes one argument, so the two of `CompleteAchievement` travel as a record.
+struct Completion {
+    static void Describe(Stage::Type<Completion>& type) {
+        type.Field("achievement", &Completion::achievement).AsShorthand().Field("progress", &Completion::progress);
+    }
+
+    std::string achievement;
+    float progress = Stage::AchievementProgress::complete;
+};
+
+void Complete(Social& social, const Completion& completion) {
+    social.CompleteAchievement(completion.achievement, completion.progress);
+}
+
+std::vector<Social::Achievement> ReadTable() {
+    using Table = Serialization::ObjectsContainer<Social::Achievement>;
+    const std::string bytes = Stage::Resources::ReadBytes(Social::tableFile).value_or("");
+    const auto table = Utilities::DataManager::LoadBinaryData<Table>(Utilities::DataManager::Buffer(bytes));
+    if (!table) throw std::runtime_error(fmt::format("{} is missing or damaged", Social::tableFile));
+    return table->values;
+}
+
+}  // namespace
+
+void Social::Describe(Stage::Type<Social>& type) {
+    type.Operation(
+            "Authenticate", +[](Social& social) { social.Authenticate(); })
+        .Operation("ShowAchievements", &Social::ShowAchievements)
+        .Operation("CompleteAchievement", &Complete);
+}
+
+void Social::OnCreate() {
+    Stage::KeepAcrossLoads(GetObject());
+    const std::string platform(Description()->Name());
+    for (const auto& [name, ids] : ReadTable()) {
+        if (!ids.contains(platform))
+            throw std::runtime_error(fmt::format("The achievement '{}' has no identifier for '{}'", name, platform));
+        if (!m_localAchievements.emplace(name, ids.at(platform)).second)
+            throw std::runtime_error(fmt::format("Two achievements are named '{}'", name));
+    }
+}
+
+void Social::Authenticate(Stage::Callback<bool> callback) {
+    if (Service::Current().IsSignedIn()) return;
+    Service::Current().SignIn({this, [this, callback](bool signedIn) {
+                                   callback(signedIn);
+                                   AuthenticateCallback(signedIn);
+                               }});
+}
+
+void Social::AuthenticateCallback(bool response) {
+    if (response) Service::Current().Load({this, &Social::OnAchievementsLoaded});
+}
+
+void Social::ShowAchievements() {
+    if (Service::Current().IsSignedIn()) return Service::Current().ShowScreen();
+    Authenticate({this, [](bool signedIn) {
+                      if (signedIn) Service::Current().ShowScreen();
+                  }});
+}
+
+void Social::CompleteAchievement(const std::string& achievement, double progress) {
+    if (!Service::Current().IsSignedIn() || !m_achievements || !m_localAchievements.contains(achievement)) return;
+    const auto known =
+        std::ranges::find(*m_achievements, m_localAchievements.at(achievement), &Stage::AchievementProgress::id);
+    if (known != m_achievements->end() && known->percent >= Stage::AchievementProgress::complete) return;
+
+    ReportProgress(achievement, progress, {this, [this, achievement](bool accepted) {
+                                               if (accepted) m_localAchievements.erase(achievement);
+                                           }});
+}
+
+void Social::ReportProgress(const std::string& achievement, double progress, Stage::Callback<bool> callback) {
+    const auto id = m_localAchievements.find(achievement);
+    if (id != m_localAchievements.end()) Service::Current().Report(id->second, progress, std::move(callback));
+}
+
+}  // namespace Helper::Social

@@ -1,0 +1,63 @@
+#include "engine/services/DesktopAchievements.h"
+#include "engine/services/Phone.h"
+#include "support/Game.h"
+#include "support/Matchers.h"
+#include "toolkit/utilities/Social.h"
+
+namespace Helper::Social {
+namespace {
+
+using testing::ElementsAre;
+
+class OtherStore : public Social {};
+
+class SocialTest : public testing::Test {
+protected:
+    Social& Create() { return *Stage::Object::Create("Social")->AddComponent<Social>(); }
+
+    Testing::Game game;
+    Stage::DesktopAchievements& service = Stage::Phone::Get().Desktop<Stage::DesktopAchievements>();
+};
+
+TEST_F(SocialTest, ReportsFromAStoredTableUntilOneReportSucceeds) {
+    game.WriteContent("Data/achievements.bytes", Testing::ReadFixture("stored/achievements.bytes"));
+    Social& social = Create();
+    const auto complete = [&](const std::string& name) {
+        social.CompleteAchievement(name, 100);
+        game.Step();
+    };
+    social.Authenticate();
+    complete("FirstLight");  // signed out
+    complete("FirstLight");  // not loaded yet
+    complete("Unknown");
+    service.reachable = false;
+    complete("FirstLight");
+    service.reachable = true;
+    complete("FirstLight");
+    complete("FirstLight");
+    EXPECT_THAT(service.Calls(),
+                ElementsAre("SignIn()", "Load()", "Report(ach.first-light, 100)", "Report(ach.first-light, 100)"));
+}
+
+TEST_F(SocialTest, TheScreenNeedsASignInAndWhatIsCompleteIsNotReported) {
+    service.achievements = {{"ach.first-light", 100}};
+    Social& social = Create();
+    for (const bool reachable : {false, true, true}) {
+        service.reachable = reachable;
+        social.ShowAchievements();
+        game.Step(2);
+    }
+    social.CompleteAchievement("FirstLight", 100);
+    EXPECT_THAT(service.Calls(), ElementsAre("SignIn()", "SignIn()", "ShowScreen()", "Load()", "ShowScreen()"));
+}
+
+TEST_F(SocialTest, ATableWithoutThisPlatformOrADamagedOneIsAnError) {
+    Stage::Object::Create("Store")->AddComponent<OtherStore>();
+    game.WriteContent("Data/achievements.bytes", "nonsense");
+    Create();
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre(testing::HasSubstr("no identifier for 'OtherStore'"), testing::HasSubstr("damaged")));
+}
+
+}  // namespace
+}  // namespace Helper::Social
