@@ -3,7 +3,13 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,6 +20,8 @@
 namespace Stage {
 
 void RegisterTypes(TypeRegistry& types) {
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody>();
+    types.Add<NavSurface, NavArea, NavObstacle, NavAgent>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
     types.Add<AudioSource, AudioListener>();
