@@ -6,6 +6,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/machines/FlowActions.h"
+#include "engine/machines/StateMachine.h"
+#include "engine/machines/VariableActions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -22,6 +25,8 @@ namespace Stage {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody>();
     types.Add<NavSurface, NavArea, NavObstacle, NavAgent>();
+    types.Add<StateMachine, Actions::Wait, Actions::SendEvent, Actions::ActivateObject, Actions::Call>();
+    types.Add<Actions::SetVariable, Actions::AddToVariable, Actions::CompareVariable>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
     types.Add<AudioSource, AudioListener>();

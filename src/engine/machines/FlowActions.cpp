@@ -1,0 +1,52 @@
+#include "engine/machines/FlowActions.h"
+
+#include "engine/Stage.h"
+#include "engine/core/Clock.h"
+
+namespace Stage::Actions {
+
+void Wait::Describe(Type<Wait>& type) {
+    type.Field("time", &Wait::time).AsShorthand().Field("realTime", &Wait::realTime).Field("finishEvent", &Wait::finishEvent);
+}
+
+double Wait::Now() const { return realTime ? Time::RealNow() : Time::Now(); }
+
+void Wait::OnEnter() { m_end = Now() + *time; }
+
+void Wait::OnFrame() {
+    if (Clock::Reached(Now(), m_end)) FinishWith(finishEvent);
+}
+
+void SendEvent::Describe(Type<SendEvent>& type) { type.Field("event", &SendEvent::event).AsShorthand().Field("target", &SendEvent::target); }
+
+void SendEvent::OnEnter() {
+    target.Send(*event, Machine());
+    Finish();
+}
+
+void ActivateObject::Describe(Type<ActivateObject>& type) {
+    type.Field("object", &ActivateObject::object)
+        .AsShorthand()
+        .Field("activate", &ActivateObject::activate)
+        .Field("undoOnExit", &ActivateObject::undoOnExit);
+}
+
+void ActivateObject::OnEnter() {
+    m_switched = object.IsNone() ? &Owner() : *object;
+    m_wasActive = m_switched->IsActiveSelf();
+    m_switched->SetActive(*activate);
+    Finish();
+}
+
+void ActivateObject::OnExit() {
+    if (undoOnExit && m_switched) m_switched->SetActive(m_wasActive);
+}
+
+void Call::Describe(Type<Call>& type) { type.Field("calls", &Call::calls).AsShorthand().Field("onExit", &Call::onExit); }
+
+void Call::OnEnter() {
+    calls.Raise();
+    Finish();
+}
+
+}  // namespace Stage::Actions

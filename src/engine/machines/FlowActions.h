@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/machines/Action.h"
+#include "engine/machines/EventTarget.h"
+
+// The stock actions that pace a scene and reach its objects.
+namespace Stage::Actions {
+
+// Lets time pass, then sends `finishEvent` and finishes.
+class Wait : public Action {
+public:
+    static void Describe(Type<Wait>& type);
+
+    Var<float> time = 1;  // seconds
+    bool realTime = false;
+    EventName finishEvent;
+
+private:
+    void OnEnter() override;
+    void OnFrame() override;
+    double Now() const;
+
+    double m_end = 0;
+};
+
+// Sends an event to other machines, or to its own.
+class SendEvent : public Action {
+public:
+    static void Describe(Type<SendEvent>& type);
+
+    Var<EventName> event;
+    EventTarget target;
+
+private:
+    void OnEnter() override;
+};
+
+// Switches an object on or off.
+class ActivateObject : public Action {
+public:
+    static void Describe(Type<ActivateObject>& type);
+
+    Var<Ref<Object>> object;  // the machine's own when none
+    Var<bool> activate = true;
+    bool undoOnExit = false;
+
+private:
+    void OnEnter() override;
+    void OnExit() override;
+
+    Ref<Object> m_switched;
+    bool m_wasActive = false;
+};
+
+// Calls operations of objects and components, as a scene event does.
+class Call : public Action {
+public:
+    static void Describe(Type<Call>& type);
+
+    SceneEvent calls;
+    SceneEvent onExit;
+
+private:
+    void OnEnter() override;
+    void OnExit() override { onExit.Raise(); }
+};
+
+}  // namespace Stage::Actions
