@@ -5,8 +5,8 @@
 namespace Stage {
 
 void MissingReference::Throw(std::string_view typeName, bool wasDestroyed) {
-    throw MissingReference(wasDestroyed ? fmt::format("A {} was used after it was destroyed", typeName)
-                                        : fmt::format("A reference to a {} was used but is not set", typeName));
+    throw MissingReference(wasDestroyed ? fmt::format("A reference to a destroyed {} was followed", typeName)
+                                        : fmt::format("An empty {} reference was followed", typeName));
 }
 
 void LogCurrentException(const Entity* context) {

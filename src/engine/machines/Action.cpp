@@ -5,11 +5,17 @@
 
 namespace Stage {
 
-StateMachine& Action::Machine() const { return static_cast<StateMachine&>(*Host()); }
+StateMachine& Action::Machine() const {
+    return static_cast<StateMachine&>(*Host());
+}
 
-Object& Action::Owner() const { return Host()->GetObject(); }
+Object& Action::Owner() const {
+    return Host()->GetObject();
+}
 
-SequenceHandle Action::StartSequence(Sequence sequence) const { return Host()->StartSequence(std::move(sequence)); }
+SequenceHandle Action::StartSequence(Sequence sequence) const {
+    return Host()->StartSequence(std::move(sequence));
+}
 
 void Action::SendEvent(std::string_view event) const {
     if (Host() && !event.empty()) Machine().SendEvent(event);
@@ -20,7 +26,9 @@ void Action::FinishWith(std::string_view event) {
     if (Host()) Machine().Deliver(event);
 }
 
-void RepeatableAction::Describe(Type<RepeatableAction>& type) { type.Field("everyFrame", &RepeatableAction::everyFrame); }
+void RepeatableAction::Describe(Type<RepeatableAction>& type) {
+    type.Field("everyFrame", &RepeatableAction::everyFrame);
+}
 
 void RepeatableAction::OnEnter() {
     Perform();

@@ -12,7 +12,9 @@ void EventTarget::Send(std::string_view event, StateMachine& sender) const {
     }
 }
 
-Ref<Object> EventTarget::TargetObject() const { return Value::Of(*m_target).As<Ref<Object>>().value(); }
+Ref<Object> EventTarget::TargetObject() const {
+    return Value::Of(*m_target).As<Ref<Object>>().value();
+}
 
 std::vector<Ref<StateMachine>> EventTarget::Receivers(StateMachine& sender) const {
     if (m_isEveryMachine) return FindComponents<StateMachine>();

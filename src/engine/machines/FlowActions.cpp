@@ -6,18 +6,27 @@
 namespace Stage::Actions {
 
 void Wait::Describe(Type<Wait>& type) {
-    type.Field("time", &Wait::time).AsShorthand().Field("realTime", &Wait::realTime).Field("finishEvent", &Wait::finishEvent);
+    type.Field("time", &Wait::time)
+        .AsShorthand()
+        .Field("realTime", &Wait::realTime)
+        .Field("finishEvent", &Wait::finishEvent);
 }
 
-double Wait::Now() const { return realTime ? Time::RealNow() : Time::Now(); }
+double Wait::Now() const {
+    return realTime ? Time::RealNow() : Time::Now();
+}
 
-void Wait::OnEnter() { m_end = Now() + *time; }
+void Wait::OnEnter() {
+    m_end = Now() + *time;
+}
 
 void Wait::OnFrame() {
     if (Clock::Reached(Now(), m_end)) FinishWith(finishEvent);
 }
 
-void SendEvent::Describe(Type<SendEvent>& type) { type.Field("event", &SendEvent::event).AsShorthand().Field("target", &SendEvent::target); }
+void SendEvent::Describe(Type<SendEvent>& type) {
+    type.Field("event", &SendEvent::event).AsShorthand().Field("target", &SendEvent::target);
+}
 
 void SendEvent::OnEnter() {
     target.Send(*event, Machine());
@@ -42,7 +51,9 @@ void ActivateObject::OnExit() {
     if (undoOnExit && m_switched) m_switched->SetActive(m_wasActive);
 }
 
-void Call::Describe(Type<Call>& type) { type.Field("calls", &Call::calls).AsShorthand().Field("onExit", &Call::onExit); }
+void Call::Describe(Type<Call>& type) {
+    type.Field("calls", &Call::calls).AsShorthand().Field("onExit", &Call::onExit);
+}
 
 void Call::OnEnter() {
     calls.Raise();

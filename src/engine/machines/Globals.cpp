@@ -16,6 +16,8 @@ const Value* Find(std::string_view name) {
     return found == globals->end() ? nullptr : &found->second;
 }
 
-Value& Open(std::string_view name) { return (*globals)[std::string(name)]; }
+Value& Open(std::string_view name) {
+    return (*globals)[std::string(name)];
+}
 
 }  // namespace Stage::Globals

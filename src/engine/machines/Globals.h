@@ -18,6 +18,8 @@ T Get(std::string_view name) {
 }
 
 template <class T>
-void Set(std::string_view name, const T& value) { Open(name).Assign(Value::Of(value)); }
+void Set(std::string_view name, const T& value) {
+    Open(name).Assign(Value::Of(value));
+}
 
 }  // namespace Stage::Globals

@@ -32,7 +32,9 @@ struct Codec<StateMachine::States> {
     }
 };
 
-void StateMachine::State::Describe(Type<State>& type) { type.Field("actions", &State::actions).Field("on", &State::on); }
+void StateMachine::State::Describe(Type<State>& type) {
+    type.Field("actions", &State::actions).Field("on", &State::on);
+}
 
 void StateMachine::Describe(Type<StateMachine>& type) {
     type.Field("variables", &StateMachine::variables)
@@ -40,7 +42,8 @@ void StateMachine::Describe(Type<StateMachine>& type) {
         .Field("states", &StateMachine::states)
         .Field("start", &StateMachine::start)
         .Field("on", &StateMachine::on)
-        .Operation("SendEvent", +[](StateMachine& machine, const std::string& event) { machine.SendEvent(event); });
+        .Operation(
+            "SendEvent", +[](StateMachine& machine, const std::string& event) { machine.SendEvent(event); });
 }
 
 void StateMachine::OnAuthoringEdit() {
@@ -48,7 +51,8 @@ void StateMachine::OnAuthoringEdit() {
     for (const State& state : states) known.emplace_back(state.name);
     const auto check = [&](const StateName& state) {
         if (FindState(state.name)) return;
-        throw ContentError(fmt::format("{}: unknown state '{}'{}", state.where, state.name, SuggestionFor(state.name, known)));
+        throw ContentError(
+            fmt::format("{}: unknown state '{}'{}", state.where, state.name, SuggestionFor(state.name, known)));
     };
 
     if (start) check(*start);
@@ -110,7 +114,9 @@ void StateMachine::SendEvent(std::string_view event) {
     Deliver(event);
 }
 
-std::string_view StateMachine::ActiveStateName() const { return m_active ? m_active->name : std::string_view(); }
+std::string_view StateMachine::ActiveStateName() const {
+    return m_active ? m_active->name : std::string_view();
+}
 
 void StateMachine::Deliver(std::string_view event) {
     if (!IsRunning() || m_haltedInFrame == Time::FrameCount()) return;
@@ -151,7 +157,8 @@ StateMachine::State* StateMachine::TakeNextState() {
 StateMachine::State* StateMachine::Destination(std::string_view event) {
     if (!m_active) return nullptr;
     for (const Transitions* transitions : {&m_active->on, &on}) {
-        if (const auto found = transitions->find(event); found != transitions->end()) return FindState(found->second.name);
+        if (const auto found = transitions->find(event); found != transitions->end())
+            return FindState(found->second.name);
     }
     return nullptr;
 }
@@ -186,7 +193,8 @@ void StateMachine::Leave() {
     const State* state = std::exchange(m_active, nullptr);
     if (!state) return;
     for (const auto& action : state->actions) {
-        if (std::exchange(action->m_visit, Action::Visit::None) != Action::Visit::None) Contain(*action, [&] { action->OnExit(); });
+        if (std::exchange(action->m_visit, Action::Visit::None) != Action::Visit::None)
+            Contain(*action, [&] { action->OnExit(); });
     }
 }
 

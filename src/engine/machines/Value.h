@@ -36,10 +36,13 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    using Held = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Curve, Ref<Entity>, List>;
+    using Held =
+        std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Curve, Ref<Entity>, List>;
 
     template <class T>
-    static constexpr bool isHeld = requires(Held held) { held.template emplace<T>(); };
+    static constexpr bool isHeld = requires(Held held) {
+        held.template emplace<T>();
+    };
 
     template <class T>
     std::optional<T> Convert(std::type_identity<T>) const;
@@ -74,7 +77,9 @@ Value Value::Of(const T& value) {
 }
 
 template <class T>
-std::optional<T> Value::As() const { return Convert(std::type_identity<T>()); }
+std::optional<T> Value::As() const {
+    return Convert(std::type_identity<T>());
+}
 
 template <class T>
 std::optional<T> Value::Convert(std::type_identity<T>) const {

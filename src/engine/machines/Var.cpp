@@ -35,6 +35,8 @@ const Value& VariableLink::Get() const {
     return global ? *global : nothing;
 }
 
-void VariableLink::Set(Value value) const { (m_isGlobal ? Globals::Open(m_name) : m_machine->variables.at(m_name)).Assign(std::move(value)); }
+void VariableLink::Set(Value value) const {
+    (m_isGlobal ? Globals::Open(m_name) : m_machine->variables.at(m_name)).Assign(std::move(value));
+}
 
 }  // namespace Stage

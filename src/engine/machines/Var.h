@@ -32,8 +32,8 @@ class Var {
 public:
     Var() = default;
     template <class Literal>
-        requires(!std::same_as<Literal, Var> && std::convertible_to<Literal, T>)
-    Var(Literal literal) : m_literal(std::move(literal)) {}
+    requires(!std::same_as<Literal, Var> && std::convertible_to<Literal, T>) Var(Literal literal)
+        : m_literal(std::move(literal)) {}
 
     bool IsNone() const { return !m_literal && !m_variable.IsSet(); }
 

@@ -9,7 +9,10 @@ void SetVariable::Describe(Type<SetVariable>& type) {
 }
 
 void AddToVariable::Describe(Type<AddToVariable>& type) {
-    type.Base<RepeatableAction>().Field("variable", &AddToVariable::variable).AsShorthand().Field("amount", &AddToVariable::amount);
+    type.Base<RepeatableAction>()
+        .Field("variable", &AddToVariable::variable)
+        .AsShorthand()
+        .Field("amount", &AddToVariable::amount);
 }
 
 void CompareVariable::Describe(Type<CompareVariable>& type) {
