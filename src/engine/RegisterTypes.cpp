@@ -19,6 +19,17 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 
 namespace Stage {
 
@@ -30,6 +41,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
     types.Add<AudioSource, AudioListener>();
+    types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, UiImage, RectMask, Mask>();
+    types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement, ContentSizeFitter>();
+    types.Add<Button, Slider, ScrollView, EventTrigger>();
 }
 
 }  // namespace Stage

@@ -20,6 +20,7 @@ constexpr float LongestFrame = 0.1f;
 void FrameLoop::Run(std::optional<std::int64_t> frameLimit) {
     Graphics::Get();  // joins the frame
     const bool hasWindow = Display::Get().GetWindow();
+    if (hasWindow) m_input.ListenForPads();
     m_frameStart = m_frameDue = Clock::now();
     for (std::int64_t frame = 0; frame != frameLimit && !m_runtime.WantsToQuit(); ++frame) {
         hasWindow ? StepInRealTime() : m_runtime.Step(HeadlessFrame);
@@ -37,7 +38,9 @@ void FrameLoop::StepInRealTime() {
 void FrameLoop::HandleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) m_runtime.Quit();
+        m_input.Handle(event);
     }
+    m_input.UpdateKeyboard();
 }
 
 // Frames are due at even intervals, so that oversleeping does not add up; one that is late is not caught up on.

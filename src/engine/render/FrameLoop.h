@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/input/SdlInput.h"
+
 namespace Stage {
 
 class Runtime;
@@ -24,6 +26,7 @@ private:
     void WaitForNextFrame();
 
     Runtime& m_runtime;
+    SdlInput m_input;
     Clock::time_point m_frameStart;
     Clock::time_point m_frameDue;
 };

@@ -1,0 +1,34 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+
+namespace Stage {
+
+void Graphic::Describe(Type<Graphic>& type) {
+    type.Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Operation("SetColor", &Graphic::SetColor);
+}
+
+RectTransform& Graphic::Rectangle() const {
+    if (!m_rectangle) m_rectangle = &RectTransform::Of(GetObject());
+    return *m_rectangle;
+}
+
+Ref<Canvas> Graphic::OwnCanvas() const {
+    return GetComponentInParents<Canvas>();
+}
+
+void Graphic::OnCreate() {
+    Rectangle();
+}
+void Graphic::OnEnable() {
+    MarkLayoutDirty(GetObject());
+}
+void Graphic::OnDisable() {
+    MarkLayoutDirty(GetObject());
+}
+
+}  // namespace Stage
