@@ -1,5 +1,9 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/PaperFlip.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
@@ -44,6 +48,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, UiImage, RectMask, Mask>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement, ContentSizeFitter>();
     types.Add<Button, Slider, ScrollView, EventTrigger>();
+    types.Add<Animator, ClipPlayer, PaperFlip, SkeletonRenderer>();
 }
 
 }  // namespace Stage

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // The list begins on the file's first line, so that the lines in errors are those of the test's raw string.
 std::string SceneText(std::string_view objects) {
-    return fmt::format("objects: {}", objects);
+    return fmt::format("objects:{}{}", objects.starts_with('-') ? "\n" : " ", objects);
 }
 
 }  // namespace
