@@ -4,6 +4,7 @@
 
 #include "tools/AchievementCooker.h"
 #include "tools/ArtCooker.h"
+#include "tools/CookFonts.h"
 #include "tools/CookJob.h"
 #include "tools/sound/SoundCookers.h"
 
@@ -15,11 +16,9 @@ void CopyAsItIs(CookJob& job) {
 }
 
 constexpr Cooker cookers[] = {
-    {".svg", CookArt, Cooker::Cost::Slow},
-    {".sound", CookSound, Cooker::Cost::Slow},
-    {".mixerlist", CookMixerList},
-    {"Data/achievements.yaml", CookAchievements},
-    {"", CopyAsItIs},
+    {".fontlink", CookFont, Cooker::Cost::Slow},  {".svg", CookArt, Cooker::Cost::Slow},
+    {".sound", CookSound, Cooker::Cost::Slow},    {".mixerlist", CookMixerList},
+    {"Data/achievements.yaml", CookAchievements}, {"", CopyAsItIs},
 };
 
 }  // namespace

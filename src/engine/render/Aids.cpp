@@ -40,6 +40,15 @@ void Aids::Outline(std::span<const Vec3> points, const Color& color) {
     for (std::size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()], color);
 }
 
+void Aids::ScreenRect(const Rect& rect, const Color& color) {
+    const auto corner = [&](float right, float up) {
+        const Vec2 pixel = rect.Min() + rect.Size() * Vec2(right, up);
+        const Vec4 point = m_fromClipSpace * Vec4(pixel / m_targetSize * 2.f - 1.f, 0, 1);
+        return Vec3(point) / point.w;
+    };
+    Outline(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, color);
+}
+
 void Aids::WireBox(const Vec3& center, const Vec3& size, const Color& color, const Quat& rotation) {
     // Bits 0, 1 and 2 of a corner's number say at which end of x, y and z it lies.
     const auto corner = [&](int bits) {

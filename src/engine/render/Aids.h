@@ -16,6 +16,8 @@ public:
     void Line(const Vec3& from, const Vec3& to, const Color& color);
     // The closed line through `points`.
     void Outline(std::span<const Vec3> points, const Color& color);
+    // Unlike the others, in screen pixels.
+    void ScreenRect(const Rect& rect, const Color& color);
     void WireBox(const Vec3& center, const Vec3& size, const Color& color, const Quat& rotation = {});
     void WireSphere(const Vec3& center, float radius, const Color& color);
     void Sphere(const Vec3& center, float radius, const Color& color);

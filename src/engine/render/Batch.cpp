@@ -46,6 +46,12 @@ void Batch::AddMesh(const Paint& paint, const Mesh& mesh) {
     }
 }
 
+float Batch::PixelsPerUnit() const {
+    const Mat4 toClipSpace = m_viewProjection * m_transform;
+    const float distance = toClipSpace[3].w;
+    return distance > 0 ? Length(Vec2(toClipSpace[1]) * Vec2(m_targetSize)) / (2 * distance) : 0;
+}
+
 void Batch::PushClip(const Rect& rect) {
     const Mat4 toClipSpace = m_viewProjection * m_transform;
     Vec2 low(1), high(-1);

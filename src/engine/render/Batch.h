@@ -69,6 +69,8 @@ public:
 
     // Places what is added next: in the world for a camera, in screen pixels for an overlay.
     void SetTransform(const Mat4& transform) { m_transform = transform; }
+    // How many pixels of the target one unit upwards takes, at the origin of the current transform.
+    float PixelsPerUnit() const;
 
     // Four vertices a quad, going round it.
     void AddQuads(const Paint& paint, std::span<const Vertex> vertices, const Color& tint = Colors::white);

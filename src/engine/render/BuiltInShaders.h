@@ -45,11 +45,13 @@ inline constexpr std::string_view Plain = "void main() { result = color; }";
 
 inline constexpr std::string_view Solid = "void main() { result = vec4(texture(_MainTex, uv).rgb * color.rgb, 1.0); }";
 
+// The edge is as soft as a pixel is wide. The field's own slope would not tell that: it vanishes along a hairline.
 inline constexpr std::string_view DistanceField = R"(
+const float texelsAcrossField = 6.0;  // twice DistanceFieldReach
 void main() {
-    float field = texture(_MainTex, uv).r;
-    float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 1e-4);
-    result = color * clamp((field - 0.5) / perPixel + 0.5, 0.0, 1.0);
+    float depth = (texture(_MainTex, uv).r - 0.5) * texelsAcrossField;
+    float texelsPerPixel = max(length(dFdy(uv) / _TexelSize), 1e-4);
+    result = color * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0);
 })";
 
 inline constexpr std::string_view PictureMask =
