@@ -167,7 +167,9 @@ public:
         } else {
             // Detour wants the rotation as half its negated sine and half its cosine.
             const Vec2 turn = Vec2(hole.box.right.y, hole.box.right.x) / 2.f;
-            dtMarkBoxArea(m_layer, m_header.bmin, m_settings.cellSize, cellHeight, &center.x, &half.x, &turn.x,
+            // It tests a cell's lowest corner against a box, not the cell's middle.
+            const Vec3 shifted = center - Vec3(1, 0, 1) * (m_settings.cellSize / 2);
+            dtMarkBoxArea(m_layer, m_header.bmin, m_settings.cellSize, cellHeight, &shifted.x, &half.x, &turn.x,
                           RC_NULL_AREA);
         }
     }

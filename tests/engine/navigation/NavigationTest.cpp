@@ -196,6 +196,33 @@ TEST_F(NavigationTest, ASetVelocityMovesItOverTheMeshAndLandsItOnItsGoal) {
     EXPECT_FALSE(agent.HasPath());
 }
 
+// Half of the trips are driven as root motion does it: straight ahead, while turning towards the desired velocity.
+TEST_F(NavigationTest, AnAgentNeverSticksAmongClutter) {
+    std::string clutter;
+    for (int i = 0; i < 60; ++i) {
+        clutter += fmt::format("    - {{name: Log, position: [{}, 0, {}], rotation: [0, {}, 0], components: [{}: {{size: [4, 6, 1]}}]}}\n",
+                               i * 23 % 73 - 36, i * 7 % 25 - 12, i * 37, i % 2 ? "BoxCollider" : "NavObstacle");
+    }
+    LoadOnGround(clutter);
+    NavAgent& agent = AddAgent({-39, 0, -14});
+    agent.speed = 6;
+    agent.updateRotation = false;
+    Quat heading;
+    for (int trip = 0; trip < 200; ++trip) {
+        ASSERT_TRUE(agent.SetDestination(Vec3(trip * 37 % 79 - 39, 0, trip * 11 % 29 - 14)));
+        const Vec3 end = agent.Path().corners.back();
+        const float time = 3 + agent.RemainingDistance() / 3;
+        const auto stride = [&] {
+            if (trip % 2 == 0 || !agent.HasPath()) return !agent.HasPath();
+            heading = Lerp(heading, LookRotation(agent.DesiredVelocity()), 15 * Testing::frameTime);
+            agent.SetVelocity(heading * Axis::forward * Lerp(0.5f, agent.speed, agent.RemainingDistance() / 5));
+            return false;
+        };
+        ASSERT_TRUE(RunUntil(stride, time)) << "trip " << trip << " stuck at " << testing::PrintToString(PlaceOf(agent));
+        EXPECT_THAT(PlaceOf(agent), Near(end, 0.01f));
+    }
+}
+
 TEST_F(NavigationTest, AnAgentFollowsATeleportAndLetsGoWhenDisabled) {
     LoadOnGround(rock);
     NavAgent& agent = AddAgent({-8, 0, 0});
