@@ -32,7 +32,7 @@ bool IsScenery(const Collider& collider) {
 
 NavTerrain::Piece PieceOf(const Collider& collider, bool walkable) {
     const Shape shape = collider.WorldShape();
-    const Pose pose = collider.WorldPose();
+    const RigidPose pose = collider.WorldPose();
     NavTerrain::Piece piece{Tessellate(shape), !std::holds_alternative<MeshShape>(shape), walkable};
     for (Vec3& vertex : piece.surface.vertices) vertex = pose.ToWorld(vertex);
     return piece;

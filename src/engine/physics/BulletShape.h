@@ -12,7 +12,7 @@ inline btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
-inline btTransform ToBullet(const Pose& pose) {
+inline btTransform ToBullet(const RigidPose& pose) {
     const Quat& q = pose.rotation;
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position));
 }
@@ -21,7 +21,7 @@ inline Vec3 FromBullet(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-inline Pose FromBullet(const btTransform& transform) {
+inline RigidPose FromBullet(const btTransform& transform) {
     const btQuaternion q = transform.getRotation();
     return {FromBullet(transform.getOrigin()), Quat(q.w(), q.x(), q.y(), q.z())};
 }

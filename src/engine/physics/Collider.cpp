@@ -33,7 +33,7 @@ Ref<RigidBody> Collider::Body() const {
     return {};
 }
 
-Pose Collider::WorldPose() const {
+RigidPose Collider::WorldPose() const {
     return {GetTransform().PointToWorld(m_center), GetTransform().Rotation()};
 }
 
@@ -56,7 +56,7 @@ void Collider::OnDisable() {
 void Collider::OnDrawAids(Aids& aids) {
     const Color color = m_isTrigger ? Colors::yellow : Colors::green;
     const Shape shape = WorldShape();
-    const Pose pose = WorldPose();
+    const RigidPose pose = WorldPose();
     if (const auto* box = std::get_if<BoxShape>(&shape))
         return aids.WireBox(pose.position, box->halfExtents * 2.f, color, pose.rotation);
     if (const auto* sphere = std::get_if<SphereShape>(&shape))

@@ -22,7 +22,7 @@ public:
     Ref<RigidBody> Body() const;
     // Its shape at the world's scale, and where that stands.
     virtual Shape WorldShape() const = 0;
-    Pose WorldPose() const;
+    RigidPose WorldPose() const;
 
     void OnFieldsChanged() override;
     void OnDrawAids(Aids& aids) override;

@@ -10,7 +10,7 @@ namespace Stage {
 namespace {
 
 // Rounding in the transforms must not count as a part having moved within its body.
-bool Alike(const Pose& a, const Pose& b) {
+bool Alike(const RigidPose& a, const RigidPose& b) {
     constexpr float slack = 1e-3f, angleSlack = 0.5f;
     return Distance(a.position, b.position) < slack && Angle(a.rotation, b.rotation) < angleSlack;
 }
@@ -138,9 +138,9 @@ void PhysicsWorld::Follow(Entry& entry) {
     entry.poseVersion = transform.PoseVersion();
 }
 
-Pose PhysicsWorld::PoseInBody(const Entry& entry) const {
+RigidPose PhysicsWorld::PoseInBody(const Entry& entry) const {
     const Transform& body = entry.body->component.GetTransform();
-    const Pose part = entry.collider->WorldPose();
+    const RigidPose part = entry.collider->WorldPose();
     return {body.DirectionToLocal(part.position - body.Position()), Inverse(body.Rotation()) * part.rotation};
 }
 
@@ -239,7 +239,7 @@ std::vector<RayHit> PhysicsWorld::Cast(const Ray& ray, float maxDistance, LayerM
     return hits;
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Shape& shape, const Pose& pose, LayerMask layers) {
+std::vector<Ref<Collider>> PhysicsWorld::Overlap(const Shape& shape, const RigidPose& pose, LayerMask layers) {
     CatchUp();
     std::vector<Ref<Collider>> colliders;
     for (const ColliderId id : m_simulation.Overlap(BulletShape(shape).Get(), ToBullet(pose), On(layers))) {

@@ -20,7 +20,7 @@ public:
     void Reconsider(RigidBody& body);
 
     std::vector<RayHit> Cast(const Ray& ray, float maxDistance, LayerMask layers);
-    std::vector<Ref<Collider>> Overlap(const Shape& shape, const Pose& pose, LayerMask layers);
+    std::vector<Ref<Collider>> Overlap(const Shape& shape, const RigidPose& pose, LayerMask layers);
 
 private:
     struct Entry {
@@ -29,7 +29,7 @@ private:
         SimulatedBody* body = nullptr;
         std::unique_ptr<Fixture> fixture;
         Vec3 scale;
-        Pose inBody;
+        RigidPose inBody;
         std::uint32_t poseVersion = 0;
         bool stale = true;
         bool moved = false;    // since the last step
@@ -50,7 +50,7 @@ private:
     void Refit(Entry& entry);
     void Follow(Entry& entry);
     void Assemble(SimulatedBody& body);
-    Pose PoseInBody(const Entry& entry) const;
+    RigidPose PoseInBody(const Entry& entry) const;
 
     void Step();
     std::vector<Simulation::Impact> Simulate();

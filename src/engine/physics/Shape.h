@@ -9,12 +9,12 @@
 namespace Stage {
 
 // A place and a heading, without scale.
-struct Pose {
+struct RigidPose {
     Vec3 position;
     Quat rotation;
 
     Vec3 ToWorld(Vec3 point) const { return position + rotation * point; }
-    bool operator==(const Pose&) const = default;
+    bool operator==(const RigidPose&) const = default;
 };
 
 struct BoxShape {

@@ -23,7 +23,7 @@ void SimulatedBody::Dismantle() {
 
 void SimulatedBody::FollowTransform() {
     if (!m_shown) return;
-    const Pose pose = TransformPose();
+    const RigidPose pose = TransformPose();
     if (pose == *m_shown) return;
     if (pose.position != m_shown->position) m_previous.position = m_present.position = pose.position;
     if (pose.rotation != m_shown->rotation) m_previous.rotation = m_present.rotation = pose.rotation;
@@ -56,7 +56,7 @@ void SimulatedBody::Show(float blend) {
     m_showsPresent = present;
 }
 
-Pose SimulatedBody::TransformPose() const {
+RigidPose SimulatedBody::TransformPose() const {
     return {component.GetTransform().Position(), component.GetTransform().Rotation()};
 }
 

@@ -27,12 +27,12 @@ public:
     RigidBody& component;
 
 private:
-    Pose TransformPose() const;
+    RigidPose TransformPose() const;
 
     std::unique_ptr<Mover> m_mover;
-    Pose m_previous;
-    Pose m_present;
-    std::optional<Pose> m_shown;  // none while it is kinematic
+    RigidPose m_previous;
+    RigidPose m_present;
+    std::optional<RigidPose> m_shown;  // none while it is kinematic
     bool m_showsPresent = true;
 };
 

@@ -63,7 +63,7 @@ std::optional<Simulation::Hit> CastAt(btCollisionObject& object, Vec3 origin, Ve
     }
     if (enter >= leave) return std::nullopt;
 
-    const Pose from{origin + direction * enter}, to{origin + direction * leave};
+    const RigidPose from{origin + direction * enter}, to{origin + direction * leave};
     btCollisionWorld::ClosestRayResultCallback result(ToBullet(from.position), ToBullet(to.position));
     btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), &object, object.getCollisionShape(),
                                     object.getWorldTransform(), result);
@@ -144,7 +144,7 @@ private:
     void saveKinematicState(btScalar) override {}
 };
 
-Fixture::Fixture(Simulation& simulation, ColliderId id, const Shape& shape, const Pose& pose, const Traits& traits)
+Fixture::Fixture(Simulation& simulation, ColliderId id, const Shape& shape, const RigidPose& pose, const Traits& traits)
     : id(id),
       traits(traits),
       m_simulation(simulation),
@@ -166,7 +166,7 @@ Fixture::~Fixture() {
     m_simulation.m_world->removeCollisionObject(&m_object);
 }
 
-bool Fixture::MoveTo(const Pose& pose) {
+bool Fixture::MoveTo(const RigidPose& pose) {
     if (ToBullet(pose) == Placement()) return false;
     const bool solid = traits.role == Role::Solid;
     if (solid) WakeNeighbours();
@@ -187,7 +187,7 @@ void Fixture::WakeNeighbours() {
     for (Mover* mover : m_simulation.m_movers) mover->WakeIfNear(*m_object.getBroadphaseHandle());
 }
 
-Mover::Mover(Simulation& simulation, const Pose& pose, std::vector<const Fixture*> parts, const BodyTraits& traits)
+Mover::Mover(Simulation& simulation, const RigidPose& pose, std::vector<const Fixture*> parts, const BodyTraits& traits)
     : m_simulation(simulation),
       m_parts(std::move(parts)),
       m_massCenter(MassCenter(ToBullet(pose), m_parts)),
@@ -216,7 +216,7 @@ Mover::~Mover() {
     m_simulation.m_world->removeRigidBody(&m_object);
 }
 
-Pose Mover::CurrentPose() const {
+RigidPose Mover::CurrentPose() const {
     return FromBullet(m_object.getWorldTransform() * m_massCenter.inverse());
 }
 
@@ -225,7 +225,7 @@ Motion Mover::CurrentMotion() const {
     return {FromBullet(m_object.getLinearVelocity()), FromBullet(m_object.getAngularVelocity())};
 }
 
-void Mover::MoveTo(const Pose& pose) {
+void Mover::MoveTo(const RigidPose& pose) {
     m_object.setCenterOfMassTransform(ToBullet(pose) * m_massCenter);
     m_object.activate();
 }

@@ -31,11 +31,11 @@ public:
         float bounciness;
     };
 
-    Fixture(Simulation& simulation, ColliderId id, const Shape& shape, const Pose& pose, const Traits& traits);
+    Fixture(Simulation& simulation, ColliderId id, const Shape& shape, const RigidPose& pose, const Traits& traits);
     ~Fixture();
 
     // False when it stands there already.
-    bool MoveTo(const Pose& pose);
+    bool MoveTo(const RigidPose& pose);
     // Turns the way it was moved since the last step into the velocity with which it pushes bodies in the next.
     void MeasureVelocity(float deltaTime);
 
@@ -57,13 +57,13 @@ private:
 // A body that the simulation moves, made of fixtures that must outlive it.
 class Mover {
 public:
-    Mover(Simulation& simulation, const Pose& pose, std::vector<const Fixture*> parts, const BodyTraits& traits);
+    Mover(Simulation& simulation, const RigidPose& pose, std::vector<const Fixture*> parts, const BodyTraits& traits);
     ~Mover();
 
-    Pose CurrentPose() const;
+    RigidPose CurrentPose() const;
     Motion CurrentMotion() const;
     bool Awake() const { return m_object.isActive(); }
-    void MoveTo(const Pose& pose);
+    void MoveTo(const RigidPose& pose);
     void SetMotion(const Motion& motion);
     void WakeIfNear(const btBroadphaseProxy& other);
 

@@ -200,8 +200,9 @@ TEST_F(NavigationTest, ASetVelocityMovesItOverTheMeshAndLandsItOnItsGoal) {
 TEST_F(NavigationTest, AnAgentNeverSticksAmongClutter) {
     std::string clutter;
     for (int i = 0; i < 60; ++i) {
-        clutter += fmt::format("    - {{name: Log, position: [{}, 0, {}], rotation: [0, {}, 0], components: [{}: {{size: [4, 6, 1]}}]}}\n",
-                               i * 23 % 73 - 36, i * 7 % 25 - 12, i * 37, i % 2 ? "BoxCollider" : "NavObstacle");
+        clutter += fmt::format(
+            "    - {{name: Log, position: [{}, 0, {}], rotation: [0, {}, 0], components: [{}: {{size: [4, 6, 1]}}]}}\n",
+            i * 23 % 73 - 36, i * 7 % 25 - 12, i * 37, i % 2 ? "BoxCollider" : "NavObstacle");
     }
     LoadOnGround(clutter);
     NavAgent& agent = AddAgent({-39, 0, -14});
@@ -218,7 +219,8 @@ TEST_F(NavigationTest, AnAgentNeverSticksAmongClutter) {
             agent.SetVelocity(heading * Axis::forward * Lerp(0.5f, agent.speed, agent.RemainingDistance() / 5));
             return false;
         };
-        ASSERT_TRUE(RunUntil(stride, time)) << "trip " << trip << " stuck at " << testing::PrintToString(PlaceOf(agent));
+        ASSERT_TRUE(RunUntil(stride, time))
+            << "trip " << trip << " stuck at " << testing::PrintToString(PlaceOf(agent));
         EXPECT_THAT(PlaceOf(agent), Near(end, 0.01f));
     }
 }
