@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSheet.h"
 
 namespace Stage {
 namespace {
@@ -72,15 +73,27 @@ Bounds SkeletonRenderer::WorldBounds() const {
     return Bounds::Around(transform.Position(), Vec3(2 * m_reach * Largest(transform.WorldScale())));
 }
 
+// Made when first drawn, and again when a slot was given another sprite.
+const SpriteSheet& SkeletonRenderer::Sheet() {
+    if (!m_sheet || !std::ranges::equal(slots, m_sheet->Sprites(), {}, &SkeletonSlot::sprite)) {
+        std::vector<Resource<Sprite>> sprites;
+        for (const SkeletonSlot& slot : slots) sprites.push_back(slot.sprite);
+        m_sheet = SpriteSheet::Of(sprites);
+    }
+    return *m_sheet;
+}
+
 void SkeletonRenderer::Draw(Batch& batch, const Camera*) {
+    const SpriteSheet& sheet = Sheet();
+    const Paint paint = PaintWith(&sheet.Picture());
     for (std::size_t i = 0; i < std::min(slots.size(), m_bones.size()); ++i) {
         const SkeletonSlot& slot = slots[i];
         const Transform* bone = m_bones[i].Get();
         const Color tint = color * slot.color * slot.paper * Color(slot.shade, slot.shade, slot.shade);
         if (!slot.sprite || !bone || !bone->GetObject().IsActive() || tint.a <= 0) continue;
         batch.SetTransform(slot.liesOnGround ? FlatUnder(*bone, GetTransform()) : bone->Matrix());
-        const SpriteShape& shape = slot.sprite->Shape();
-        batch.AddTriangles(PaintWith(slot.sprite->Picture().get()), shape.vertices, shape.indices, tint);
+        const SpriteShape& shape = sheet.Shape(i);
+        batch.AddTriangles(paint, shape.vertices, shape.indices, tint);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace Stage {
 
 class Sprite;
+class SpriteSheet;
 
 // A place for one piece of a jointed figure.
 struct SkeletonSlot {
@@ -21,7 +22,7 @@ struct SkeletonSlot {
     Color paper{1, 1, 1, 1};    // what the piece is cut from: it stays, whatever `color` does
     Color color{1, 1, 1, 1};    // for effects to change
     float shade = 1;            // below 1 for a piece on the far side
-    bool liesOnGround = false;  // flat under its bone: for a shadow
+    bool liesOnGround = false;  // flat on the ground below its bone: for a shadow
 };
 
 // Draws a jointed paper figure, as one thing: a sprite in each slot, from the first to the last, moved by its bone.
@@ -41,6 +42,9 @@ public:
 private:
     void OnCreate() override;
 
+    const SpriteSheet& Sheet();
+
+    Resource<const SpriteSheet> m_sheet;
     std::vector<Ref<Transform>> m_bones;  // one a slot
     float m_reach = 0;                    // in its own space: no pose goes further from the origin
 };
