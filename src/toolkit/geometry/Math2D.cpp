@@ -5,6 +5,15 @@ namespace Helper::Geometry::Math2D {
 using Stage::Vec2;
 using Stage::Vec3;
 
+float Sign(Vec3 p1, Vec3 p2, Vec3 p3) {
+    return (p1.x - p3.x) * (p2.z - p3.z) - (p2.x - p3.x) * (p1.z - p3.z);
+}
+
+bool IsPointInTriangle(Vec3 pt, Vec3 v1, Vec3 v2, Vec3 v3) {
+    const bool side = Sign(pt, v1, v2) < 0;
+    return (Sign(pt, v2, v3) < 0) == side && (Sign(pt, v3, v1) < 0) == side;
+}
+
 Vec2 projectPointOnSegment2D(Vec2 start, Vec2 end, Vec2 point, bool clamp) {
     const Vec2 along = end - start;
     const float squaredLength = glm::dot(along, along);
