@@ -63,12 +63,15 @@ GridToPolygonData GeneratePolygonFromSquareGrid(const SquareGrid& grid, Point st
     Point current = start, cameFrom;
     int previous = Square::empty;
     do {
-        if (!grid.squares.Contains(current)) throw std::runtime_error("The outline from " + start.ToString() + " leaves the grid");
-        if (trace.squares.size() > longest) throw std::runtime_error("The outline from " + start.ToString() + " does not close");
+        if (!grid.squares.Contains(current))
+            throw std::runtime_error("The outline from " + start.ToString() + " leaves the grid");
+        if (trace.squares.size() > longest)
+            throw std::runtime_error("The outline from " + start.ToString() + " does not close");
         const Square& square = grid.squares[current];
         trace.squares.push_back(current);
         if (const auto passage = PassageThrough(square.configuration, cameFrom)) {
-            if (std::ranges::count(passage->straightAfter, previous) == 0) trace.shape.points.push_back(square.At(passage->node).position);
+            if (std::ranges::count(passage->straightAfter, previous) == 0)
+                trace.shape.points.push_back(square.At(passage->node).position);
             current = current + passage->move;
             cameFrom = passage->move * -1;
         }

@@ -38,7 +38,8 @@ void Fill(const Square& square, Stage::Mesh& mesh) {
         mesh.vertices.push_back(node.position);
     }
     for (std::size_t i = 2; i < polygon.size(); ++i) {
-        for (const Square::Spot spot : {polygon[0], polygon[i - 1], polygon[i]}) mesh.triangles.push_back(square.At(spot).vertexIndex);
+        for (const Square::Spot spot : {polygon[0], polygon[i - 1], polygon[i]})
+            mesh.triangles.push_back(square.At(spot).vertexIndex);
     }
 }
 

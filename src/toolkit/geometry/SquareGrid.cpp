@@ -9,8 +9,9 @@ std::string Point::ToString() const {
 }
 
 Node& Square::At(Spot spot) const {
-    const std::array<Node*, 8> nodes{topLeft,         topRight,            bottomRight,        bottomLeft,
-                                     &topLeft->right, &bottomRight->above, &bottomLeft->right, &bottomLeft->above};
+    const std::array<Node*, 8> nodes{
+        topLeft,           topRight, bottomRight, bottomLeft, &topLeft->right, &bottomRight->above, &bottomLeft->right,
+        &bottomLeft->above};
     return *nodes[static_cast<int>(spot)];
 }
 
@@ -26,7 +27,8 @@ SquareGrid::SquareGrid(const Grid<bool>& values, float squareSize)
     });
     squares.ForEachPoint([&](Point at) {
         Square& square = squares[at];
-        square = {&m_corners[at + Point{0, 1}], &m_corners[at + Point{1, 1}], &m_corners[at + Point{1, 0}], &m_corners[at]};
+        square = {&m_corners[at + Point{0, 1}], &m_corners[at + Point{1, 1}], &m_corners[at + Point{1, 0}],
+                  &m_corners[at]};
         for (const Corner* corner : {square.topLeft, square.topRight, square.bottomRight, square.bottomLeft}) {
             square.configuration = square.configuration << 1 | corner->activeByte();
         }

@@ -25,7 +25,8 @@ struct Point {
 template <class T>
 class Grid {
 public:
-    Grid(int width, int height) : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_cells(std::size_t(m_width) * m_height) {}
+    Grid(int width, int height)
+        : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_cells(std::size_t(m_width) * m_height) {}
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

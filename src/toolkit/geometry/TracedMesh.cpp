@@ -9,13 +9,16 @@
 namespace Wendrake {
 
 void TracedMesh::Describe(Stage::Type<TracedMesh>& type) {
-    type.Field("sprite", &TracedMesh::sprite).Field("resolution", &TracedMesh::resolution).Field("method", &TracedMesh::method);
+    type.Field("sprite", &TracedMesh::sprite)
+        .Field("resolution", &TracedMesh::resolution)
+        .Field("method", &TracedMesh::method);
 }
 
 void TracedMesh::OnCreate() {
     using namespace Helper::Geometry;
     if (!sprite) return;
-    const auto trace = method == Method::Outline ? EarClipping::GenerateMeshFromSprite : MarchingSquares::GenerateMeshFromSprite;
+    const auto trace =
+        method == Method::Outline ? EarClipping::GenerateMeshFromSprite : MarchingSquares::GenerateMeshFromSprite;
     GetComponent<Stage::MeshRenderer>()->mesh = trace(*sprite, resolution);
 }
 

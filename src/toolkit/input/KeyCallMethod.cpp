@@ -6,7 +6,9 @@
 namespace Wendrake {
 
 void KeyCallMethod::Describe(Stage::Type<KeyCallMethod>& type) {
-    type.Field("keyState", &KeyCallMethod::keyState).Field("key", &KeyCallMethod::key).Field("method", &KeyCallMethod::method);
+    type.Field("keyState", &KeyCallMethod::keyState)
+        .Field("key", &KeyCallMethod::key)
+        .Field("method", &KeyCallMethod::method);
 }
 
 void KeyCallMethod::OnFrame() {

@@ -25,7 +25,8 @@ private:
 
 class AnimatorBaseAttribute : public ComponentAttribute {
 public:
-    explicit AnimatorBaseAttribute(std::string propertyName = "animator") : ComponentAttribute(std::move(propertyName)) {}
+    explicit AnimatorBaseAttribute(std::string propertyName = "animator")
+        : ComponentAttribute(std::move(propertyName)) {}
 };
 
 class AnimatorLayerAttribute : public AnimatorBaseAttribute {};
@@ -44,14 +45,16 @@ private:
 
 class MeshRendererBaseAttribute : public ComponentAttribute {
 public:
-    explicit MeshRendererBaseAttribute(std::string propertyName = "meshRenderer") : ComponentAttribute(std::move(propertyName)) {}
+    explicit MeshRendererBaseAttribute(std::string propertyName = "meshRenderer")
+        : ComponentAttribute(std::move(propertyName)) {}
 };
 
 class MeshRendererMaterialAttribute : public MeshRendererBaseAttribute {};
 
 class SkeletonRendererBaseAttribute : public ComponentAttribute {
 public:
-    explicit SkeletonRendererBaseAttribute(std::string propertyName = "skeletonRenderer") : ComponentAttribute(std::move(propertyName)) {}
+    explicit SkeletonRendererBaseAttribute(std::string propertyName = "skeletonRenderer")
+        : ComponentAttribute(std::move(propertyName)) {}
 };
 
 class SkeletonSlotsAttribute : public SkeletonRendererBaseAttribute {};
@@ -60,7 +63,8 @@ class SkeletonSlotsAttribute : public SkeletonRendererBaseAttribute {};
 struct ConditionalHideAttribute : Stage::Annotation {
     explicit ConditionalHideAttribute(std::string_view sourceFields, bool hideInInspector = false, bool inverse = false)
         : hideInInspector(hideInInspector), inverse(inverse) {
-        for (const auto name : std::views::split(sourceFields, ' ')) conditionalSourceFields.emplace_back(name.begin(), name.end());
+        for (const auto name : std::views::split(sourceFields, ' '))
+            conditionalSourceFields.emplace_back(name.begin(), name.end());
     }
 
     std::vector<std::string> conditionalSourceFields;
@@ -70,7 +74,8 @@ struct ConditionalHideAttribute : Stage::Annotation {
 
 // The field matters only while an enumeration field has a certain value.
 struct EnumConditionalHideAttribute : Stage::Annotation {
-    EnumConditionalHideAttribute(std::string property, std::string value) : property(std::move(property)), value(std::move(value)) {}
+    EnumConditionalHideAttribute(std::string property, std::string value)
+        : property(std::move(property)), value(std::move(value)) {}
 
     std::string property;
     std::string value;

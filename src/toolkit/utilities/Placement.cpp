@@ -27,7 +27,8 @@ void FollowObject::OnLateFrame() {
     const Stage::Transform& target = *objectToFollow;
     Stage::Transform& own = GetTransform();
 
-    const glm::bvec3 axes(followXAxis, followYAxis, followZAxis), turns(followRotationX, followRotationY, followRotationZ);
+    const glm::bvec3 axes(followXAxis, followYAxis, followZAxis),
+        turns(followRotationX, followRotationY, followRotationZ);
     Stage::Vec3 position = glm::mix(own.Position(), target.Position(), axes) + target.DirectionToWorld(offsetPosition);
     Stage::Quat rotation = Stage::Euler(glm::mix(own.EulerAngles(), target.EulerAngles() + offsetRotation, turns));
     if (lerpSpeed > 0) {

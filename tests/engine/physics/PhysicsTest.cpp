@@ -290,6 +290,23 @@ TEST_F(PhysicsTest, ABodyStandsOnTheCollidersOfItsChildren) {
     EXPECT_NEAR(At("Bench").Position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, BodiesHandOnMomentumThroughThePartsThatMeet) {
+    Load(R"(
+        - name: Mallet
+          components: [RigidBody: {useGravity: false}]
+          children:
+            - {name: Handle, position: [-1, 0, 0], components: [BoxCollider: {}]}
+            - {name: Head, components: [SphereCollider: {bounciness: 1}]}
+        - {name: Ball, position: [3, 0, 0], components: [SphereCollider: {}, RigidBody: {useGravity: false}, ContactLog: {}]}
+    )");
+    Run(3);
+    Find<RigidBody>("Mallet").SetVelocity({6, 0, 0});
+    Run(1);
+    EXPECT_THAT(Heard("Ball"), ElementsAre("hit Head"));
+    EXPECT_THAT(Find<ContactLog>().relativeVelocity, Near(Vec3(6, 0, 0)));
+    EXPECT_THAT(Find<RigidBody>("Ball").Velocity(), Near(Vec3(6, 0, 0), 0.5f));
+}
+
 TEST_F(PhysicsTest, AWalkerKnocksASleepingBallAway) {
     LoadGround();
     Load(R"(

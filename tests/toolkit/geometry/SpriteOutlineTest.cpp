@@ -91,8 +91,11 @@ TEST(SpriteOutlineTest, BadTracesAndResolutionsAreErrors) {
 using TracedMeshTest = Testing::DrawingFixture;
 
 TEST_F(TracedMeshTest, DrawsASpritesShapeWithItsHole) {
-    Testing::WriteSprite(game, "Ring", Draw({"######", "######", "##..##", "##..##", "######", "######"}), "{pixelsPerUnit: 1}");
-    game.Load("[{name: Ring, rotation: [-90, 0, 0], components: [MeshRenderer: {}, TracedMesh: {sprite: Ring, resolution: 1}]}]");
+    Testing::WriteSprite(game, "Ring", Draw({"######", "######", "##..##", "##..##", "######", "######"}),
+                         "{pixelsPerUnit: 1}");
+    game.Load(
+        "[{name: Ring, rotation: [-90, 0, 0], components: [MeshRenderer: {}, TracedMesh: {sprite: Ring, resolution: "
+        "1}]}]");
     game.Step();
     const auto picture = Testing::Picture::Take();
     EXPECT_THAT(picture.AtWorld({2, 0, 0}), Testing::Near(Stage::Colors::white));

@@ -1,9 +1,8 @@
-#include "toolkit/input/KeyCallMethod.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
 #include "support/Game.h"
+#include "toolkit/input/KeyCallMethod.h"
 
 namespace Wendrake {
 namespace {

@@ -1,8 +1,7 @@
-#include "toolkit/utilities/InspectorAttributes.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Type.h"
+#include "toolkit/utilities/InspectorAttributes.h"
 
 namespace Wendrake {
 namespace {

@@ -1,9 +1,8 @@
-#include "toolkit/utilities/ObjectsPooler.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/physics/RigidBody.h"
 #include "support/Game.h"
+#include "toolkit/utilities/ObjectsPooler.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ using testing::HasSubstr;
 class Reusable : public Stage::Component {
 public:
     static void Describe(Stage::Type<Reusable>& type) {
-        type.Operation("OnPoolEnable", +[](Reusable& reusable) { ++reusable.uses; });
+        type.Operation(
+            "OnPoolEnable", +[](Reusable& reusable) { ++reusable.uses; });
     }
 
     int uses = 0;

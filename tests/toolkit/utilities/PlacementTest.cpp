@@ -1,7 +1,6 @@
-#include "toolkit/utilities/Placement.h"
-
 #include "support/Game.h"
 #include "support/Matchers.h"
+#include "toolkit/utilities/Placement.h"
 
 namespace Wendrake {
 namespace {
@@ -25,7 +24,8 @@ TEST(PlacementTest, AFollowerTakesTheChosenAxesAndOffsetsAlongItsTargets) {
         game.Load(fmt::format(R"(
             - {{name: Kite, position: [10, 20, 30], rotation: [0, 90, 0]}}
             - {{name: Tail, position: [0, 2, 0], components: [FollowObject: {{objectToFollow: /Kite, {}}}]}}
-        )", fields));
+        )",
+                              fields));
         game.Step();
         Stage::DestroyNow(&game.Find("Kite"));
         game.Step();
