@@ -24,7 +24,7 @@ void StatePlayback::Seek(double progress) {
 RootMotion StatePlayback::Advance(const AnimationStep& step) {
     m_shares = Mix(step.values);
     if (std::exchange(m_isFresh, false) && m_state->randomStart) {
-        m_progress = Random::Range(0.f, 1.f);
+        m_progress = Random::Independent().Value();
         m_seconds = m_progress * LengthOf(m_shares);
     }
     const float seconds = std::exchange(m_wasSought, false) ? 0 : step.seconds * m_state->speed.In(step.values);
