@@ -13,7 +13,8 @@ void Graphic::Describe(Type<Graphic>& type) {
 }
 
 RectTransform& Graphic::Rectangle() const {
-    if (!m_rectangle) m_rectangle = &RectTransform::Of(GetObject());
+    // Not added a second time: a destroyed rectangle is a missing reference.
+    if (!m_rectangle) m_rectangle = IsRunning() ? GetComponent<RectTransform>() : &RectTransform::Of(GetObject());
     return *m_rectangle;
 }
 

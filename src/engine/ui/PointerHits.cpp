@@ -1,6 +1,8 @@
 #include "engine/ui/PointerHits.h"
 
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -35,10 +37,28 @@ PointerHit HitCanvases(Vec2 screenPoint) {
     return {&found->GetObject(), position, true};
 }
 
+bool HasPointerHandler(const Object& object) {
+    return FindRunning<PointerPressHandler>(object) || FindRunning<PointerHoverHandler>(object) ||
+           FindRunning<DragHandler>(object);
+}
+
+PointerHit HitColliders(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {};
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    for (const RayHit& hit : Physics::RaycastAll(ray, camera->farClip, camera->cullingMask)) {
+        Object& object = hit.collider->GetObject();
+        const Object* handler = FindUpwards(&object, HasPointerHandler);
+        if (handler == &object || (handler && !hit.collider->IsTrigger())) return {&object, hit.point};
+    }
+    return {};
+}
+
 }  // namespace
 
 PointerHit HitAt(Vec2 screenPoint) {
-    return HitCanvases(screenPoint);
+    const PointerHit hit = HitCanvases(screenPoint);
+    return hit.object ? hit : HitColliders(screenPoint);
 }
 
 bool IsPointerOverUi() {

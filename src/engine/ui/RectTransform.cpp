@@ -210,7 +210,7 @@ void RectTransform::TakeDefaultsFromAnchors() {
 
 Rect RectTransform::ParentRect() const {
     const Ref<Transform> parent = GetTransform().Parent();
-    const Ref<RectTransform> rectangle = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const Ref<RectTransform> rectangle = parent ? parent->GetComponentInParents<RectTransform>() : nullptr;
     return rectangle ? rectangle->LocalRect() : Rect();
 }
 
@@ -232,11 +232,16 @@ void RectTransform::PlaceAt(Vec2 anchoredPosition) {
     transform.SetLocalPosition(Vec3(placement.position, transform.LocalPosition().z));
     if (before && before->rect == placement.rect) return;
 
-    for (const Transform* child : transform.Children()) {
+    PlaceChildrenOf(transform);
+    if (IsRunning()) MarkLayoutDirty(GetObject());
+}
+
+void RectTransform::PlaceChildrenOf(const Transform& parent) {
+    for (const Transform* child : parent.Children()) {
         const Ref<RectTransform> rectangle = child->GetComponent<RectTransform>();
+        if (!rectangle) PlaceChildrenOf(*child);
         if (rectangle && rectangle->m_placed) rectangle->Place();
     }
-    if (IsRunning()) MarkLayoutDirty(GetObject());
 }
 
 }  // namespace Stage

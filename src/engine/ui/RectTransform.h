@@ -18,7 +18,8 @@ struct Anchors {
 };
 
 // A rectangle hung in its parent's rectangle by two anchors. It keeps the transform's local position at its pivot.
-// Moving the transform directly is as good as setting the anchored position.
+// Moving the transform directly is as good as setting the anchored position. An object without a rectangle passes that
+// of its parent on to its children.
 class RectTransform : public Component {
 public:
     static void Describe(Type<RectTransform>& type);
@@ -95,6 +96,7 @@ private:
     Vec2 AnchorPoint() const;
     void Place() { PlaceAt(AnchoredPosition()); }
     void PlaceAt(Vec2 anchoredPosition);
+    static void PlaceChildrenOf(const Transform& parent);
 
     Anchors m_anchors;
     Vec2 m_pivot{0.5f};

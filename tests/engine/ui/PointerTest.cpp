@@ -131,4 +131,24 @@ TEST_F(Pointers, TheTopmostGraphicThatTakesThePointerIsHit) {
     EXPECT_EQ(NameAt({50, 250}), "");
 }
 
+TEST_F(Pointers, WhatTheInterfaceLeavesGoesThroughVolumesToAColliderThatListens) {
+    Show("    - {name: Panel, components: [RectTransform: left, UiImage: {}]}");
+    game.Load(R"(
+    - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera: {orthographicSize: 5}]}
+    - name: Wall
+      components: [BoxCollider: {size: [40, 40, 2]}]
+      children: [{name: Volume, position: [2, 1, -4], components: [SphereCollider: {radius: 2, isTrigger: true}]}]
+    )",
+              "World");
+    Listen("Wall");
+    hand.Tap(Vec2(50, 250));
+    EXPECT_TRUE(IsPointerOverUi());
+    EXPECT_THAT(Heard(), testing::IsEmpty());
+
+    hand.Press({600, 300});
+    EXPECT_FALSE(IsPointerOverUi());
+    EXPECT_THAT(Heard(), ElementsAre("Wall enter", "Wall down"));
+    EXPECT_THAT(last.hit.worldPosition, Near(Vec3(2, 1, -1), 0.01f));
+}
+
 }  // namespace

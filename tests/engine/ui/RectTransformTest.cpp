@@ -17,8 +17,8 @@ TEST_F(Rectangles, AnchorsPlaceThemAndTheyFollowTheScreen) {
         - name: Footer
           active: false
           components: [RectTransform: {anchor: stretch-bottom, size: [0, 30]}]
-    - name: Half
-      components: [RectTransform: {anchor: {min: [0.5, 0], max: [1, 1]}, pivot: [0, 0]}]
+    - name: Plain
+      children: [{name: Half, components: [RectTransform: {anchor: {min: [0.5, 0], max: [1, 1]}, pivot: [0, 0]}]}]
     )");
     EXPECT_THAT(Box("Corner"), Is(880, 440, 100, 50));
     EXPECT_THAT(Box("Footer"), Is(20, 20, 960, 30));
@@ -28,6 +28,7 @@ TEST_F(Rectangles, AnchorsPlaceThemAndTheyFollowTheScreen) {
     game.Step();
     EXPECT_THAT(Box("Corner"), Is(480, 740, 100, 50));
     EXPECT_THAT(Box("Footer"), Is(20, 20, 560, 30));
+    EXPECT_THAT(Box("Half"), Is(300, 0, 300, 800));
 }
 
 TEST_F(Rectangles, AnUnknownAnchorIsAMistake) {
