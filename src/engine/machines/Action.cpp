@@ -1,6 +1,6 @@
 #include "engine/machines/Action.h"
 
-#include "engine/core/Type.h"
+#include "engine/core/Object.h"
 #include "engine/machines/StateMachine.h"
 
 namespace Stage {
@@ -11,6 +11,10 @@ StateMachine& Action::Machine() const {
 
 Object& Action::Owner() const {
     return Host()->GetObject();
+}
+
+Object& Action::OwnerOr(const Var<Ref<Object>>& parameter) const {
+    return parameter.IsNone() ? Owner() : **parameter;
 }
 
 SequenceHandle Action::StartSequence(Sequence sequence) const {

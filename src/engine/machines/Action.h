@@ -38,6 +38,8 @@ protected:
     StateMachine& Machine() const;
     // The object that holds the machine.
     Object& Owner() const;
+    // The object that a parameter names or, when it is none, the owner.
+    Object& OwnerOr(const Var<Ref<Object>>& parameter) const;
     // On the machine: it outlives this action's state.
     SequenceHandle StartSequence(Sequence sequence) const;
 

@@ -41,7 +41,7 @@ void ActivateObject::Describe(Type<ActivateObject>& type) {
 }
 
 void ActivateObject::OnEnter() {
-    m_switched = object.IsNone() ? &Owner() : *object;
+    m_switched = &OwnerOr(object);
     m_wasActive = m_switched->IsActiveSelf();
     m_switched->SetActive(*activate);
     Finish();
