@@ -16,17 +16,17 @@ void MotionlessDestroy::Describe(Stage::Type<MotionlessDestroy>& type) {
 
 void MotionlessDestroy::OnCreate() {
     m_rigidbody = GetComponent<Stage::RigidBody>();
-    m_immobileTimer = immobileTimeNeeded;
+    immobileTimer = immobileTimeNeeded;
 }
 
 void MotionlessDestroy::OnPhysicsStep() {
     if (std::exchange(m_waitInit, false)) return;
     if (Stage::Length(m_rigidbody->Velocity()) > immobileVelocityThreshold) {
-        m_immobileTimer = immobileTimeNeeded;
+        immobileTimer = immobileTimeNeeded;
         return;
     }
-    m_immobileTimer -= Stage::Time::physicsStep;
-    if (m_immobileTimer > 0) return;
+    immobileTimer -= Stage::Time::physicsStep;
+    if (immobileTimer > 0) return;
     if (useObjectPooler) {
         Helper::Utilities::ObjectsPooler::instance().Destroy(&GetObject());
     } else {

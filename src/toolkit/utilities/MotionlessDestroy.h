@@ -16,6 +16,7 @@ public:
     bool useObjectPooler = false;  // gives it back to the pool instead of destroying it
     float immobileVelocityThreshold = 0.2f;
     float immobileTimeNeeded = 5;  // seconds
+    float immobileTimer = 5;       // seconds left
 
 private:
     void OnCreate() override;
@@ -24,7 +25,6 @@ private:
 
     Stage::Ref<Stage::RigidBody> m_rigidbody;
     bool m_waitInit = true;  // gives a throw one step to show in the velocity
-    float m_immobileTimer = 0;
 };
 
 }  // namespace Wendrake
