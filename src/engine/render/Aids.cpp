@@ -3,13 +3,13 @@
 namespace Stage {
 namespace {
 
-constexpr float LineWidth = 1.5f;  // pixels
-constexpr std::uint32_t CirclePoints = 32;
+constexpr float lineWidth = 1.5f;  // pixels
+constexpr std::uint32_t circlePoints = 32;
 
-std::array<Vec3, CirclePoints> Circle(const Vec3& center, const Vec3& across, const Vec3& along) {
-    std::array<Vec3, CirclePoints> points;
-    for (std::uint32_t i = 0; i < CirclePoints; ++i) {
-        const float angle = 2 * pi * i / CirclePoints;
+std::array<Vec3, circlePoints> Circle(const Vec3& center, const Vec3& across, const Vec3& along) {
+    std::array<Vec3, circlePoints> points;
+    for (std::uint32_t i = 0; i < circlePoints; ++i) {
+        const float angle = 2 * pi * i / circlePoints;
         points[i] = center + across * std::cos(angle) + along * std::sin(angle);
     }
     return points;
@@ -30,7 +30,7 @@ void Aids::Line(const Vec3& from, const Vec3& to, const Color& color) {
     if (start.w <= 0 || end.w <= 0) return;
     const Vec2 onScreen = (Vec2(end) / end.w - Vec2(start) / start.w) * m_targetSize;
     if (onScreen == Vec2(0)) return;
-    const Vec2 across = glm::normalize(Vec2(-onScreen.y, onScreen.x)) * LineWidth / m_targetSize;
+    const Vec2 across = glm::normalize(Vec2(-onScreen.y, onScreen.x)) * lineWidth / m_targetSize;
     const Vec3 side(m_fromClipSpace * Vec4(across, 0, 0));
     const Vertex quad[] = {{from - side * start.w}, {to - side * end.w}, {to + side * end.w}, {from + side * start.w}};
     m_batch.AddQuads({}, quad, color);
@@ -70,8 +70,8 @@ void Aids::WireSphere(const Vec3& center, float radius, const Color& color) {
 
 void Aids::Sphere(const Vec3& center, float radius, const Color& color) {
     const auto rim = Circle(center, m_cameraRotation * Vec3(radius, 0, 0), m_cameraRotation * Vec3(0, radius, 0));
-    for (std::uint32_t i = 0; i < CirclePoints; i += 2) {
-        const Vertex wedge[] = {{center}, {rim[i]}, {rim[i + 1]}, {rim[(i + 2) % CirclePoints]}};
+    for (std::uint32_t i = 0; i < circlePoints; i += 2) {
+        const Vertex wedge[] = {{center}, {rim[i]}, {rim[i + 1]}, {rim[(i + 2) % circlePoints]}};
         m_batch.AddQuads({}, wedge, color);
     }
 }

@@ -6,7 +6,7 @@
 namespace Stage::BuiltInShaders {
 
 // What every pass's source comes after. Colours are premultiplied by alpha, except in an opaque pass.
-inline constexpr std::string_view VertexPrelude = R"(
+inline constexpr std::string_view vertexPrelude = R"(
 layout(location = 0) in vec3 vertexPosition;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
@@ -27,7 +27,7 @@ void Place(vec3 position) {
 }
 )";
 
-inline constexpr std::string_view FragmentPrelude = R"(
+inline constexpr std::string_view fragmentPrelude = R"(
 uniform sampler2D _MainTex;
 uniform vec2 _TexelSize;
 uniform float _Time;
@@ -36,17 +36,17 @@ in vec4 color;
 out vec4 result;
 )";
 
-inline constexpr std::string_view DefaultVertex = "void main() { Place(vertexPosition); }";
+inline constexpr std::string_view defaultVertex = "void main() { Place(vertexPosition); }";
 
 // The bias keeps a picture that is drawn a little smaller than it is from falling to its blurred half size.
-inline constexpr std::string_view Picture = "void main() { result = texture(_MainTex, uv, -0.5) * color; }";
+inline constexpr std::string_view picture = "void main() { result = texture(_MainTex, uv, -0.5) * color; }";
 
-inline constexpr std::string_view Plain = "void main() { result = color; }";
+inline constexpr std::string_view plain = "void main() { result = color; }";
 
-inline constexpr std::string_view Solid = "void main() { result = vec4(texture(_MainTex, uv).rgb * color.rgb, 1.0); }";
+inline constexpr std::string_view solid = "void main() { result = vec4(texture(_MainTex, uv).rgb * color.rgb, 1.0); }";
 
 // The edge is as soft as a pixel is wide. The field's own slope would not tell that: it vanishes along a hairline.
-inline constexpr std::string_view DistanceField = R"(
+inline constexpr std::string_view distanceField = R"(
 const float texelsAcrossField = 6.0;  // twice DistanceFieldReach
 void main() {
     float depth = (texture(_MainTex, uv).r - 0.5) * texelsAcrossField;
@@ -54,10 +54,10 @@ void main() {
     result = color * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0);
 })";
 
-inline constexpr std::string_view PictureMask =
+inline constexpr std::string_view pictureMask =
     "void main() { if (texture(_MainTex, uv).a < 0.5) discard; result = color; }";
 
-inline constexpr std::string_view DistanceFieldMask =
+inline constexpr std::string_view distanceFieldMask =
     "void main() { if (texture(_MainTex, uv).r < 0.5) discard; result = color; }";
 
 }  // namespace Stage::BuiltInShaders

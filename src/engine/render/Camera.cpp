@@ -9,7 +9,7 @@ namespace Stage {
 namespace {
 
 // Keeps a view of no size from dividing by zero.
-constexpr float SmallestLength = 1e-4f;
+constexpr float smallestLength = 1e-4f;
 
 RunState<std::vector<Camera*>> runningCameras;
 
@@ -76,8 +76,8 @@ Mat4 Camera::WorldToCamera() const {
 }
 
 Mat4 Camera::Projection() const {
-    const float nearest = orthographic ? nearClip : std::max(nearClip, SmallestLength);
-    const float farthest = std::max(farClip, nearest + SmallestLength);
+    const float nearest = orthographic ? nearClip : std::max(nearClip, smallestLength);
+    const float farthest = std::max(farClip, nearest + smallestLength);
     const Vec2 half = HalfViewAt(nearest);
     return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearest, farthest)
                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearest, farthest);
@@ -97,7 +97,7 @@ void Camera::OnDisable() {
 
 Vec2 Camera::HalfViewAt(float distance) const {
     const float height = orthographic ? orthographicSize : distance * std::tan(Radians(fieldOfView / 2));
-    return Vec2(Aspect(), 1) * (Sign(height) * std::max(std::abs(height), SmallestLength));
+    return Vec2(Aspect(), 1) * (Sign(height) * std::max(std::abs(height), smallestLength));
 }
 
 }  // namespace Stage

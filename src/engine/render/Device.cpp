@@ -169,7 +169,7 @@ void Device::Carry(const Batch::DrawCall& call, const Mat4& viewProjection) {
 }
 
 const Texture& Device::MainTexture(const Paint& paint) const {
-    const Texture* texture = paint.texture ? paint.texture : FindTexture(paint, Material::MainTextureName);
+    const Texture* texture = paint.texture ? paint.texture : FindTexture(paint, Material::mainTextureName);
     return texture ? *texture : m_white;
 }
 
@@ -180,7 +180,7 @@ void Device::SetUniforms(const Program& program, const Paint& paint, const Mat4&
         if (uniform.type == GL_FLOAT_MAT4) {
             glUniformMatrix4fv(uniform.location, 1, GL_FALSE, glm::value_ptr(toClipSpace));
         } else if (uniform.type == GL_SAMPLER_2D) {
-            const bool isMain = uniform.name == Material::MainTextureName;
+            const bool isMain = uniform.name == Material::mainTextureName;
             const Texture* texture = isMain ? &MainTexture(paint) : FindTexture(paint, uniform.name);
             glActiveTexture(GL_TEXTURE0 + unit);
             (texture ? *texture : m_white).Bind(m_context, !isMain || (paint.material && paint.material->Repeats()));
@@ -196,7 +196,7 @@ Vec4 Device::UniformValue(std::string_view name, const Paint& paint) const {
         if (const auto* number = std::get_if<float>(value)) return Vec4(*number);
         if (const auto* vector = std::get_if<Vec4>(value)) return *vector;
     }
-    if (name == Material::ColorName) return Vec4(1);
+    if (name == Material::colorName) return Vec4(1);
     if (name == "_TextureWindow") {
         return paint.material ? Vec4(paint.material->textureScale, paint.material->textureOffset) : Vec4(1, 1, 0, 0);
     }

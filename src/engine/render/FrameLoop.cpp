@@ -11,9 +11,9 @@
 namespace Stage {
 namespace {
 
-constexpr float HeadlessFrame = 1.f / 60;
+constexpr float headlessFrame = 1.f / 60;
 // After a hitch the game slows down rather than leaps.
-constexpr float LongestFrame = 0.1f;
+constexpr float longestFrame = 0.1f;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void FrameLoop::Run(std::optional<std::int64_t> frameLimit) {
     if (hasWindow) m_input.ListenForPads();
     m_frameStart = m_frameDue = Clock::now();
     for (std::int64_t frame = 0; frame != frameLimit && !m_runtime.WantsToQuit(); ++frame) {
-        hasWindow ? StepInRealTime() : m_runtime.Step(HeadlessFrame);
+        hasWindow ? StepInRealTime() : m_runtime.Step(headlessFrame);
     }
 }
 
@@ -32,7 +32,7 @@ void FrameLoop::StepInRealTime() {
     HandleEvents();
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(m_frameStart, now);
-    m_runtime.Step(std::min(elapsed.count(), LongestFrame));
+    m_runtime.Step(std::min(elapsed.count(), longestFrame));
 }
 
 void FrameLoop::HandleEvents() {

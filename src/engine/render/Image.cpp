@@ -9,9 +9,9 @@
 namespace Stage {
 namespace {
 
-constexpr int Channels = sizeof(Pixel);
-constexpr int LongestSide = 8192;
-constexpr std::string_view PngSignature = "\x89PNG";
+constexpr int channels = sizeof(Pixel);
+constexpr int longestSide = 8192;
+constexpr std::string_view pngSignature = "\x89PNG";
 
 const stbi_uc* Data(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -24,9 +24,9 @@ Image::Image(int width, int height, Pixel fill)
 
 std::optional<glm::ivec2> Image::SizeOfPng(std::string_view bytes) {
     glm::ivec2 size;
-    if (!bytes.starts_with(PngSignature)) return std::nullopt;
+    if (!bytes.starts_with(pngSignature)) return std::nullopt;
     if (!stbi_info_from_memory(Data(bytes), int(bytes.size()), &size.x, &size.y, nullptr)) return std::nullopt;
-    if (std::max(size.x, size.y) > LongestSide) return std::nullopt;
+    if (std::max(size.x, size.y) > longestSide) return std::nullopt;
     return size;
 }
 
@@ -34,11 +34,11 @@ std::optional<Image> Image::FromPng(std::string_view bytes) {
     if (!SizeOfPng(bytes)) return std::nullopt;
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> topDown(
-        stbi_load_from_memory(Data(bytes), int(bytes.size()), &width, &height, nullptr, Channels), stbi_image_free);
+        stbi_load_from_memory(Data(bytes), int(bytes.size()), &width, &height, nullptr, channels), stbi_image_free);
     if (!topDown) return std::nullopt;
 
     Image image(width, height);
-    const std::size_t rowBytes = std::size_t(width) * Channels;
+    const std::size_t rowBytes = std::size_t(width) * channels;
     for (int y = 0; y < height; ++y) {
         void* row = &image.m_pixels[std::size_t(y) * width];
         std::memcpy(row, topDown.get() + (height - 1 - y) * rowBytes, rowBytes);
@@ -53,7 +53,7 @@ std::string Image::ToPng() const {
         static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
     };
     const Pixel* topRow = &m_pixels[std::size_t(m_height - 1) * m_width];
-    stbi_write_png_to_func(append, &bytes, m_width, m_height, Channels, topRow, -m_width * Channels);
+    stbi_write_png_to_func(append, &bytes, m_width, m_height, channels, topRow, -m_width * channels);
     return bytes;
 }
 

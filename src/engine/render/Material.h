@@ -11,15 +11,15 @@ class Shader;
 // A shader with values for its properties.
 class Material : public PropertyBlock {
 public:
-    static constexpr std::string_view ColorName = "_Color";
-    static constexpr std::string_view MainTextureName = "_MainTex";
+    static constexpr std::string_view colorName = "_Color";
+    static constexpr std::string_view mainTextureName = "_MainTex";
 
     Material() = default;
     explicit Material(Resource<Shader> shaderToUse) : shader(std::move(shaderToUse)) {}
 
-    Color MainColor() const { return GetColor(ColorName); }
-    void SetMainColor(const Color& color) { SetColor(ColorName, color); }
-    void SetMainTexture(Resource<const Texture> texture) { SetTexture(MainTextureName, std::move(texture)); }
+    Color MainColor() const { return GetColor(colorName); }
+    void SetMainColor(const Color& color) { SetColor(colorName, color); }
+    void SetMainTexture(Resource<const Texture> texture) { SetTexture(mainTextureName, std::move(texture)); }
 
     // Whether the main texture is looked up beyond its edges.
     bool Repeats() const;

@@ -21,13 +21,13 @@ struct ShaderFile {
 class BuiltIns {
 public:
     BuiltIns() {
-        Add("Picture", BuiltInShaders::Picture);
-        Add("Additive", BuiltInShaders::Picture, Blending::Additive);
-        Add("Solid", BuiltInShaders::Solid, Blending::Opaque, true);
-        Add("Plain", BuiltInShaders::Plain);
-        Add("DistanceField", BuiltInShaders::DistanceField);
-        Add("PictureMask", BuiltInShaders::PictureMask);
-        Add("DistanceFieldMask", BuiltInShaders::DistanceFieldMask);
+        Add("Picture", BuiltInShaders::picture);
+        Add("Additive", BuiltInShaders::picture, Blending::Additive);
+        Add("Solid", BuiltInShaders::solid, Blending::Opaque, true);
+        Add("Plain", BuiltInShaders::plain);
+        Add("DistanceField", BuiltInShaders::distanceField);
+        Add("PictureMask", BuiltInShaders::pictureMask);
+        Add("DistanceFieldMask", BuiltInShaders::distanceFieldMask);
     }
 
     Resource<Shader> Named(std::string_view name) const {
@@ -92,9 +92,9 @@ Program Shader::Compile(const GpuContext& context, const ShaderPass& pass) const
         return fmt::format("#version 300 es\nprecision highp float;\n{}\n{}\n{}\n#line 1\n{}",
                            pass.blending == Blending::Opaque ? "#define OPAQUE" : "", prelude, m_common, own);
     };
-    const std::string_view vertex = pass.vertex.empty() ? BuiltInShaders::DefaultVertex : pass.vertex;
-    return Program(context, source(BuiltInShaders::VertexPrelude, vertex),
-                   source(BuiltInShaders::FragmentPrelude, pass.fragment));
+    const std::string_view vertex = pass.vertex.empty() ? BuiltInShaders::defaultVertex : pass.vertex;
+    return Program(context, source(BuiltInShaders::vertexPrelude, vertex),
+                   source(BuiltInShaders::fragmentPrelude, pass.fragment));
 }
 
 }  // namespace Stage

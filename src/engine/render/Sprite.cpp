@@ -15,7 +15,7 @@ struct SpriteSettings {
     }
 
     Vec2 pivot{0.5f};
-    float pixelsPerUnit = Sprite::DefaultPixelsPerUnit;
+    float pixelsPerUnit = Sprite::defaultPixelsPerUnit;
     Vec4 border;
 };
 

@@ -19,14 +19,14 @@ struct SpriteBorder {
 // A texture with a size in the world, a pivot and a border. It covers its whole texture: uv (0, 0) to (1, 1).
 class Sprite {
 public:
-    static constexpr float DefaultPixelsPerUnit = 100;
+    static constexpr float defaultPixelsPerUnit = 100;
 
     static constexpr std::string_view suffix = ".png";
     // The optional file beside the picture that gives `pivot`, `pixelsPerUnit` and `border`.
     static constexpr std::string_view settingsSuffix = ".sprite";
     static Resource<Sprite> Load(const ResourceFile& file);
 
-    explicit Sprite(Resource<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = DefaultPixelsPerUnit,
+    explicit Sprite(Resource<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = defaultPixelsPerUnit,
                     SpriteBorder border = {});
 
     const Resource<Texture>& Picture() const { return m_texture; }

@@ -6,9 +6,9 @@
 namespace Stage {
 namespace {
 
-constexpr float FilterMargin = 3;       // pixels that filtering may spread a visible one by
-constexpr float SmallestCutArea = 300;  // pixels; a smaller corner is not worth another triangle
-constexpr float MostTilesPerAxis = 256;
+constexpr float filterMargin = 3;       // pixels that filtering may spread a visible one by
+constexpr float smallestCutArea = 300;  // pixels; a smaller corner is not worth another triangle
+constexpr float mostTilesPerAxis = 256;
 
 // How far the visible pixels reach: along the axes, and along the diagonals x + y and x - y.
 struct Extent {
@@ -17,7 +17,7 @@ struct Extent {
 
     void Include(float x, float y) {
         const Vec4 reach(x, y, x + y, x - y);
-        const Vec4 margin = FilterMargin * Vec4(1, 1, 2, 2);
+        const Vec4 margin = filterMargin * Vec4(1, 1, 2, 2);
         low = glm::min(low, reach - margin);
         high = glm::max(high, reach + margin);
     }
@@ -45,7 +45,7 @@ std::vector<Vec2> Outline(const Image& image) {
 
     std::vector<Vec2> outline;
     const auto addCorner = [&](Vec2 corner, float cut, Vec2 back, Vec2 onward) {
-        if (cut <= 0 || cut * cut / 2 < SmallestCutArea) return outline.push_back(corner);
+        if (cut <= 0 || cut * cut / 2 < smallestCutArea) return outline.push_back(corner);
         outline.push_back(corner + back * cut);
         outline.push_back(corner + onward * cut);
     };
@@ -97,7 +97,7 @@ void AppendSliced(const Sprite& sprite, const Rect& area, std::vector<Vertex>& q
 
 void AppendTiled(const Sprite& sprite, const Rect& area, std::vector<Vertex>& quads) {
     const Vec2 origin = area.Min(), size = area.Size();
-    const Vec2 tile = glm::max(sprite.Size(), size / MostTilesPerAxis);
+    const Vec2 tile = glm::max(sprite.Size(), size / mostTilesPerAxis);
     for (int y = 0; y * tile.y < size.y; ++y) {
         for (int x = 0; x * tile.x < size.x; ++x) {
             const Vec2 low = tile * Vec2(x, y), high = glm::min(tile * Vec2(x + 1, y + 1), size);

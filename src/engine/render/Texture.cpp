@@ -11,7 +11,7 @@ namespace Stage {
 namespace {
 
 // Icons and figures are often drawn far smaller than they are; larger pictures would only pay for the slower sampling.
-constexpr int LargestMipmappedSide = 512;
+constexpr int largestMipmappedSide = 512;
 
 // Filtering straight alpha would bleed the colour of invisible pixels into the edges.
 void Premultiply(std::span<Pixel> pixels) {
@@ -106,7 +106,7 @@ void Texture::UploadColors() const {
     m_opaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
     if (!m_opaque) Premultiply(image.Pixels());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    if (std::max(Width(), Height()) > LargestMipmappedSide) return;
+    if (std::max(Width(), Height()) > largestMipmappedSide) return;
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

@@ -9,8 +9,8 @@
 namespace Stage {
 namespace {
 
-constexpr const char* OffscreenDriver = "offscreen";
-constexpr glm::ivec2 SmallestSize{320, 180};
+constexpr const char* offscreenDriver = "offscreen";
+constexpr glm::ivec2 smallestSize{320, 180};
 
 DisplayError NoDisplay() {
     return DisplayError("There is no display to open a window on. To run without one, pass --headless.");
@@ -41,7 +41,7 @@ public:
     explicit VideoSystem(bool offscreen) {
         // Ctrl+C ends a headless run at once; in a window it arrives as a request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!started) throw offscreen ? NoOpenGl() : NoDisplay();
@@ -53,7 +53,7 @@ public:
     // SDL falls back on such a driver by itself when it finds no display.
     bool ShowsNothing() const {
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return driver == OffscreenDriver || driver == "dummy" || driver == "evdev";
+        return driver == offscreenDriver || driver == "dummy" || driver == "evdev";
     }
 };
 
@@ -72,7 +72,7 @@ Window::Window(std::unique_ptr<VideoSystem> video, const std::string& title, glm
       m_window(MakeWindow(title, size, flags), SDL_DestroyWindow),
       m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!m_context) throw NoOpenGl();
-    if (flags & SDL_WINDOW_RESIZABLE) SDL_SetWindowMinimumSize(m_window.get(), SmallestSize.x, SmallestSize.y);
+    if (flags & SDL_WINDOW_RESIZABLE) SDL_SetWindowMinimumSize(m_window.get(), smallestSize.x, smallestSize.y);
 }
 
 Window::~Window() = default;
