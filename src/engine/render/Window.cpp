@@ -22,7 +22,12 @@ DisplayError NoOpenGl() {
         SDL_GetError()));
 }
 
-SDL_Window* MakeWindow(const std::string& title, glm::ivec2 size, unsigned flags) {
+// SDL falls back on such a driver by itself when it finds no display.
+bool ShowsNothing(std::string_view driver) {
+    return driver == offscreenDriver || driver == "dummy" || driver == "evdev";
+}
+
+void AskForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -30,52 +35,41 @@ SDL_Window* MakeWindow(const std::string& title, glm::ivec2 size, unsigned flags
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            flags | SDL_WINDOW_OPENGL);
+}
+
+// The drivers stay loaded until the program ends: they are slow to load, and lose memory each time they are unloaded.
+void LoadDrivers(bool offscreen) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Ctrl+C ends a headless run at once; in a window it arrives as a request to quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw offscreen ? NoOpenGl() : NoDisplay();
+    }
+    if (!offscreen && ShowsNothing(SDL_GetCurrentVideoDriver())) throw NoDisplay();
+    AskForOpenGlEs3();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw NoOpenGl();
 }
 
 }  // namespace
 
-class Window::VideoSystem {
-public:
-    explicit VideoSystem(bool offscreen) {
-        // Ctrl+C ends a headless run at once; in a window it arrives as a request to quit.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
-        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        if (!started) throw offscreen ? NoOpenGl() : NoDisplay();
-    }
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-    // SDL falls back on such a driver by itself when it finds no display.
-    bool ShowsNothing() const {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return driver == offscreenDriver || driver == "dummy" || driver == "evdev";
-    }
-};
-
 std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size) {
-    auto video = std::make_unique<VideoSystem>(false);
-    if (video->ShowsNothing()) throw NoDisplay();
-    return std::unique_ptr<Window>(new Window(std::move(video), title, size, SDL_WINDOW_RESIZABLE));
+    LoadDrivers(false);
+    return std::unique_ptr<Window>(new Window(title, size, SDL_WINDOW_RESIZABLE));
 }
 
 std::unique_ptr<Window> Window::Offscreen() {
-    return std::unique_ptr<Window>(new Window(std::make_unique<VideoSystem>(true), "", {1, 1}, SDL_WINDOW_HIDDEN));
+    LoadDrivers(true);
+    return std::unique_ptr<Window>(new Window("", {1, 1}, SDL_WINDOW_HIDDEN));
 }
 
-Window::Window(std::unique_ptr<VideoSystem> video, const std::string& title, glm::ivec2 size, unsigned flags)
-    : m_video(std::move(video)),
-      m_window(MakeWindow(title, size, flags), SDL_DestroyWindow),
+Window::Window(const std::string& title, glm::ivec2 size, unsigned flags)
+    : m_window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow),
       m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!m_context) throw NoOpenGl();
     if (flags & SDL_WINDOW_RESIZABLE) SDL_SetWindowMinimumSize(m_window.get(), smallestSize.x, smallestSize.y);
 }
-
-Window::~Window() = default;
 
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;

@@ -23,7 +23,6 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size);
     // Needs no display and shows nothing: only its context is of use.
     static std::unique_ptr<Window> Offscreen();
-    ~Window();
 
     glm::ivec2 Size() const;
     void SetSize(glm::ivec2 size);
@@ -35,11 +34,8 @@ public:
     void Present();
 
 private:
-    class VideoSystem;
+    Window(const std::string& title, glm::ivec2 size, unsigned flags);
 
-    Window(std::unique_ptr<VideoSystem> video, const std::string& title, glm::ivec2 size, unsigned flags);
-
-    std::unique_ptr<VideoSystem> m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
 };
