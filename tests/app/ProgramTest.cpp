@@ -3,6 +3,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Image.h"
+#include "support/Game.h"
 
 namespace Wendrake {
 namespace {
@@ -37,7 +38,9 @@ private:
 };
 
 TEST_F(ProgramTest, TakesAScreenshotHeadlessAndInAWindow) {
-    for (const auto& [options, launcher] : {std::pair("--headless", ""), std::pair("", "xvfb-run -a")}) {
+    const std::string onDisplay =
+        fmt::format("LSAN_OPTIONS=suppressions='{}' xvfb-run -a", Testing::FixturePath("desktop-leaks.txt").string());
+    for (const auto& [options, launcher] : {std::pair("--headless", ""), std::pair("", onDisplay.c_str())}) {
         SCOPED_TRACE(launcher);
         ASSERT_EQ(Run(fmt::format("{} --frames 3 --size 400x300 --screenshot shot.png", options), launcher), 0)
             << Read("output");

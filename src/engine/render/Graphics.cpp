@@ -9,6 +9,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/GuiService.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Renderer.h"
 
@@ -127,6 +128,7 @@ void Graphics::DrawAids() {
 void Graphics::DrawOverlays() {
     m_batch.Begin(ScreenProjection(m_screen->Size()), m_screen->Size());
     AddToBatch(DrawOrder::Get().Overlays(), nullptr);
+    GuiService::Get().Draw(m_batch);
     m_device->Draw(m_batch, *m_screen);
 }
 
