@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scenes.h"
+#include "tools/stories/StoryCheck.h"
 
 namespace Wendrake::Tools {
 namespace {
@@ -44,6 +45,7 @@ bool Check(const std::filesystem::path& folder, std::ostream& report) {
     const Stage::Files::TemporaryFolder data;
     const Stage::Runtime runtime({.contentFolders = {folder}, .dataFolder = data.Path()}, GameTypes());
     CheckScenes(report);
+    CheckStories(report);
     return Stage::Log::ErrorCount() == errorsBefore;
 }
 

@@ -7,6 +7,7 @@
 #include "tools/CookFonts.h"
 #include "tools/CookJob.h"
 #include "tools/sound/SoundCookers.h"
+#include "tools/stories/StoryCookers.h"
 
 namespace Wendrake::Tools {
 namespace {
@@ -16,9 +17,15 @@ void CopyAsItIs(CookJob& job) {
 }
 
 constexpr Cooker cookers[] = {
-    {".fontlink", CookFont, Cooker::Cost::Slow},  {".svg", CookArt, Cooker::Cost::Slow},
-    {".sound", CookSound, Cooker::Cost::Slow},    {".mixerlist", CookMixerList},
-    {"Data/achievements.yaml", CookAchievements}, {"", CopyAsItIs},
+    {".fontlink", CookFont, Cooker::Cost::Slow},
+    {".svg", CookArt, Cooker::Cost::Slow},
+    {".sound", CookSound, Cooker::Cost::Slow},
+    {".mixerlist", CookMixerList},
+    {"Data/achievements.yaml", CookAchievements},
+    {narrativeSettingsSource, CookNarrativeSettings},
+    {codedWordsSource, CookCodedWords},
+    {storySuffix, CookStory},
+    {"", CopyAsItIs},
 };
 
 }  // namespace

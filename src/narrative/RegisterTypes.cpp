@@ -1,9 +1,23 @@
 #include "narrative/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "narrative/driver/AuthoringAids.h"
+#include "narrative/driver/FictionEvents.h"
+#include "narrative/driver/FictionGlobalObjects.h"
+#include "narrative/driver/StoryManager.h"
+#include "narrative/files/EngineSettings.h"
+#include "narrative/rules/CodedWords.h"
+#include "narrative/rules/MatchResolvers.h"
 
 namespace Wendrake::NarrativeLayer {
 
-void RegisterTypes([[maybe_unused]] Stage::TypeRegistry& types) {}
+using namespace RezazidEruraz::Engine;
+
+void RegisterTypes(Stage::TypeRegistry& types) {
+    types.Add<EngineSettings, CodedWords, Generators::AlienWordsGenerator>();
+    types.Add<MatchResolvers::CodedWordResolver, MatchResolvers::CounterResolver>();
+    types.Add<StoryManager, FictionGlobalObjects, FictionEvents, FictionEventListener>();
+    types.Add<RezazidErurazDebug, FictionTest>();
+}
 
 }  // namespace Wendrake::NarrativeLayer

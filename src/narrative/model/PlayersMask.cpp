@@ -1,0 +1,17 @@
+#include "narrative/model/PlayersMask.h"
+
+#include <fmt/format.h>
+
+namespace RezazidEruraz::Engine {
+
+std::string PlayersMask::ToString() const {
+    if (Everything()) return "All";
+    if (Nothing()) return "None";
+    std::string text;
+    for (int player = 0; player < MaxPlayers; ++player) {
+        if (AffectPlayer(player)) text += fmt::format("{}Player {}", text.empty() ? "" : ", ", player + 1);
+    }
+    return text;
+}
+
+}  // namespace RezazidEruraz::Engine

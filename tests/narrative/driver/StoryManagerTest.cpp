@@ -1,0 +1,136 @@
+#include "narrative/StoryStage.h"
+#include "narrative/driver/FictionGlobalObjects.h"
+
+namespace Testing {
+namespace {
+
+using Stage::NameHash;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+TEST(StoryManager, ALoopOfSystemStepsTakesAFrameEach) {
+    StoryStage stage;
+    stage.stories.Write("loop", "script: [{label: top, do: {count: N + 1}}, {do: {count: N + 1}, goto: top}]");
+    stage.manager->Start("loop", 0, 3);
+    stage.game.Step(10);
+    const int before = Story::Current()->GetCounterValue(NameHash("N"));
+    stage.game.Step(10);
+    EXPECT_EQ(Story::Current()->GetCounterValue(NameHash("N")), before + 10);
+
+    stage.manager->Kill();
+    stage.game.Step(2);
+    EXPECT_THAT(stage.audience->heard, ElementsAre("(kill)"));
+    EXPECT_THAT(stage.game.TakeErrors(), ElementsAre(HasSubstr("Story is null")));
+}
+
+TEST(StoryManager, ADisruptionJumpsToItsLineOnceALineWasSelected) {
+    StoryStage stage;
+    stage.stories.Write("test", R"(
+        script:
+          - {say: A, text: blah, do: {offer: Stop}}
+          - choices: [{text: listen}]
+          - {label: after, say: A, text: bye, do: {withdraw: Stop}}
+        disruptions:
+          Stop:
+            text: Stop {count N}!
+            then: [{say: A, text: What?, goto: after}]
+    )");
+    stage.manager->Start("test", 0, 3);
+    stage.game.Step(2);
+    stage.manager->Disrupt(NameHash("Stop"));
+    EXPECT_THAT(stage.Listen(), ElementsAre("blah", "(+Stop 0!)", "listen"));
+
+    stage.manager->disruptionPunchlines.insert(stage.manager->disruptionPunchlines.begin(), 99);
+    stage.manager->Disrupt(NameHash("Other"));
+    EXPECT_THAT(stage.Listen(), ElementsAre("(interruption)", "listen"));
+    stage.manager->Disrupt(NameHash("Stop"));
+    EXPECT_THAT(stage.Listen(), ElementsAre("(interruption)", "bye", "(-)", "(end)"));
+    EXPECT_THAT(stage.game.TakeErrors(), testing::Each(HasSubstr("no object 99")));
+}
+
+TEST(StoryManager, AStoryLaunchedAtTheEndOfAnotherRuns) {
+    StoryStage stage;
+    stage.stories.Write("second", "script: [{say: A, text: two}]");
+    stage.manager->onEndStory.Join(stage.audience, [&] {
+        stage.manager->onEndStory.Clear();
+        stage.manager->Start("second", 0, 3);
+    });
+    EXPECT_THAT(stage.Start("script: [{say: A, text: one}]"), ElementsAre("one", "(end)", "two"));
+}
+
+TEST(StoryManager, AStepUnderWayNeverReachesTheNextStory) {
+    StoryStage stage({.loadable = {"empty"}});
+    stage.stories.Write("empty", FictionObjects());
+    stage.stories.Write("old", "script: [{do: {set: Old}}, {do: {load: empty}}]");
+    // Replaced in turn at each of its system steps, and while its second file loads.
+    for (int frames = 0; frames <= 3; ++frames) {
+        stage.manager->Start("old", 0, 3);
+        stage.game.Step(frames);
+        EXPECT_THAT(stage.Start("script: [{say: A, text: new}]"), ElementsAre("new", "(end)")) << frames;
+        EXPECT_THAT(Story::Current()->Tags().ActiveTags(), IsEmpty());
+    }
+}
+
+TEST(StoryManager, EffectsReachTheScene) {
+    StoryStage stage;
+    stage.game.Load(R"(
+        - {name: Gate, active: false}
+        - {name: Shed, active: false}
+        - name: Listeners
+          components:
+            - FictionEventListener: {eventName: Open, onEventFired: [{target: /Gate, call: SetActive, with: true}]}
+            - FictionEventListener: {eventName: open, onEventFired: [{target: /Shed, call: SetActive, with: true}]}
+            - FictionEventListener:
+                eventName: Quit
+                onEventFired: [{target: /Listeners, call: SetActive, with: false}]
+    )",
+                    "Yard");
+    EXPECT_THAT(stage.Start(R"(
+        script:
+          - do: [{event: Open}, {event: Quit}, {event: open}, {forceButton: true}, {maxChoices: 1}]
+          - do: {animate: Keeper, trigger: Wave, delay: 0.5}
+            choices: [{text: low}, {text: high, priority: 1}]
+    )"),
+                ElementsAre("(Keeper waves 0.5)", "high"));
+    EXPECT_TRUE(stage.game.Find("Gate").IsActive());
+    EXPECT_FALSE(stage.game.Find("Shed").IsActive());
+    EXPECT_TRUE(stage.game.Find("Force Button").IsActive());
+}
+
+TEST(GlobalObjects, TagsAndCountersPassFromStoryToStory) {
+    StoryStage stage;
+    const auto globals = FictionGlobalObjects::instance();
+    stage.Start(R"(
+        script:
+          - do:
+              - setGlobal: [Met, Gone]
+              - clearGlobal: Gone
+              - set: Local
+              - declare: Price
+                value: 7
+              - countGlobal: Coins + Price
+              - countGlobal: Coins * 2
+              - countGlobal: Spare = 1
+              - forgetGlobal: Spare
+    )");
+    EXPECT_THAT(globals->GetCounters(), ElementsAre(Pair(NameHash("Coins"), 14)));
+    EXPECT_THAT(stage.Start("script: [{if: [Met, not Gone, not Local], say: A, text: '{count Coins}'}]"),
+                ElementsAre("14", "(end)"));
+
+    globals->ClearAllTagsAndCounters();
+    EXPECT_THAT(Story::Current()->Tags().ActiveTags(), IsEmpty());
+    EXPECT_EQ(Story::Current()->GetCounterValue(NameHash("Coins")), 14);
+}
+
+TEST(GlobalObjects, ASecondInstanceDestroysItsObject) {
+    StoryStage stage;
+    const auto first = FictionGlobalObjects::instance();
+    stage.game.Load("[{name: Second, components: [FictionGlobalObjects]}]", "Other");
+    EXPECT_FALSE(Stage::FindObject("Second"));
+    EXPECT_EQ(FictionGlobalObjects::instance(), first);
+}
+
+}  // namespace
+}  // namespace Testing
