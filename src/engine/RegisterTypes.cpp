@@ -7,12 +7,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavObstacle.h"
-#include "engine/navigation/NavSurface.h"
 #include "engine/machines/FlowActions.h"
 #include "engine/machines/StateMachine.h"
 #include "engine/machines/VariableActions.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PrimitiveColliders.h"
@@ -33,6 +33,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 
 namespace Stage {
@@ -47,6 +48,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, UiImage, RectMask, Mask>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement, ContentSizeFitter>();
+    types.Add<Text>();
     types.Add<Button, Slider, ScrollView, EventTrigger>();
     types.Add<Animator, ClipPlayer, PaperFlip, SkeletonRenderer>();
 }

@@ -50,7 +50,7 @@ inline constexpr std::string_view distanceField = R"(
 const float texelsAcrossField = 6.0;  // twice DistanceFieldReach
 void main() {
     float depth = (texture(_MainTex, uv).r - 0.5) * texelsAcrossField;
-    float texelsPerPixel = max(length(dFdy(uv) / _TexelSize), 1e-4);
+    float texelsPerPixel = clamp(length(dFdy(uv) / _TexelSize), 1e-4, texelsAcrossField - 1.0);
     result = color * clamp(depth / texelsPerPixel + 0.5, 0.0, 1.0);
 })";
 

@@ -23,6 +23,8 @@ using Handle = std::unique_ptr<T, ReleaseWith<Release>>;
 constexpr int SubPixels = 64;
 constexpr FT_Fixed FixedOne = 0x10000;
 constexpr FT_Matrix Slant = {FixedOne, FixedOne / 5, 0, FixedOne};
+// An old-style 1 reads as an I in a score or a counter.
+constexpr hb_feature_t LiningFigures = {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 // A damaged outline can claim any extent.
 constexpr int LargestGlyphInEms = 4;
 
@@ -103,7 +105,7 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view letters, size_t
     // Left unset, the language would be the process's locale.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(m_handles->shaper.get(), buffer.get(), nullptr, 0);
+    hb_shape(m_handles->shaper.get(), buffer.get(), &LiningFigures, 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

@@ -25,7 +25,7 @@ LineSpan FillLine(size_t first, std::span<const ShapedLetter> letters, std::span
             if (overflows && insideWord) return *insideWord;
             line.width = pen;
         }
-        line.largestSize = std::max(line.largestSize, size);
+        if (!letter.isBlank || line.end == first) line.largestSize = std::max(line.largestSize, size);
         ++line.end;
 
         if (letter.lineEnd == LineEnd::Always) break;

@@ -101,7 +101,7 @@ void AddRun(const Run& run, std::u32string_view letters, ShapedText& shaped) {
 
 }  // namespace
 
-ShapedText Shape(const Font& font, const StyledText& text) {
+ShapedText ShapeText(const Font& font, const StyledText& text) {
     ShapedText shaped{.letters = ClassifyLetters(text.letters)};
     for (size_t next = 0; next < text.letters.size();) {
         if (IsControl(text.letters[next])) {

@@ -31,6 +31,6 @@ struct ShapedText {
     std::vector<ShapedGlyph> glyphs;  // in the order of their letters; blanks have none
 };
 
-ShapedText Shape(const Font& font, const StyledText& text);
+ShapedText ShapeText(const Font& font, const StyledText& text);
 
 }  // namespace Stage

@@ -46,7 +46,7 @@ void TextLayout::Update(const Font& font, std::string_view text, const TextForma
     m_box = box;
     if (!font.IsUsable()) return ClearPlaces();
 
-    if (mustShape) m_shaped = Shape(font, m_styled);
+    if (mustShape) m_shaped = ShapeText(font, m_styled);
     if (mustPlace) Place();
     for (size_t i = 0; i < m_lines.size(); ++i) m_lines[i].firstCharacter = CharacterBefore(m_spans[i].first);
 }

@@ -4,6 +4,10 @@
 
 namespace Stage {
 
+void Codec<PointerEvent>::Read(const Node& node, PointerEvent&, Reader&) {
+    node.Fail("a pointer event cannot be written out: without 'with', a trigger passes its own");
+}
+
 void EventTrigger::Describe(Type<EventTrigger>& type) {
     type.Field("onPointerEnter", &EventTrigger::onPointerEnter)
         .Field("onPointerExit", &EventTrigger::onPointerExit)

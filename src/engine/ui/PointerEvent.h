@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Reader.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputEvent.h"
 
@@ -24,6 +25,12 @@ struct PointerEvent {
     PointerHit hit;
     Ref<Object> pressed;  // the object that took the press
     bool dragging = false;
+};
+
+// Lets an operation take the event that a trigger passes on. Data cannot give one.
+template <>
+struct Codec<PointerEvent> {
+    static void Read(const Node& node, PointerEvent& event, Reader& reader);
 };
 
 // A run delivers pointer events from the moment that something listens for them.

@@ -144,19 +144,18 @@ void RectTransform::StretchOverParent() {
     PlaceAt({});
 }
 
-std::array<Vec3, 4> RectTransform::WorldCorners() const {
-    const Rect rect = LocalRect();
+std::array<Vec3, 4> RectTransform::CornersInWorld(const Rect& rect) const {
     const Vec2 min = rect.Min();
     const Vec2 max = rect.Max();
     const auto world = [this](float x, float y) { return GetTransform().PointToWorld({x, y, 0}); };
     return {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)};
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::LocalToScreen(const Rect& part) const {
     const Ref<Camera> camera = CameraFor(*this);
     Vec2 min(infinity);
     Vec2 max(-infinity);
-    for (const Vec3& corner : WorldCorners()) {
+    for (const Vec3& corner : CornersInWorld(part)) {
         const Vec2 point = camera ? camera->WorldToScreenPoint(corner) : corner;
         min = glm::min(min, point);
         max = glm::max(max, point);

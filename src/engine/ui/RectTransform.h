@@ -61,12 +61,14 @@ public:
     void StretchOverParent();
 
     // Bottom left, top left, top right, bottom right. On an overlay canvas, the world is the screen's pixels.
-    std::array<Vec3, 4> WorldCorners() const;
+    std::array<Vec3, 4> WorldCorners() const { return CornersInWorld(LocalRect()); }
 
     // The box round it on the screen, and a screen point in its own space; both through its canvas's camera.
-    Rect ScreenRect() const;
+    Rect ScreenRect() const { return LocalToScreen(LocalRect()); }
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
+    // The box on the screen round a part of its own space.
+    Rect LocalToScreen(const Rect& part) const;
     // Where the line of a ray meets its plane; nothing when it is seen edge on or scaled to nothing.
     std::optional<Vec2> RayToLocal(const Ray& ray) const;
 
@@ -83,6 +85,8 @@ private:
         Vec2 position;
         Rect rect;
     };
+
+    std::array<Vec3, 4> CornersInWorld(const Rect& rect) const;
 
     void OnAuthoringReset() override;
     void OnAuthoringEdit() override { Place(); }
