@@ -27,7 +27,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -49,7 +51,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, UiImage, RectMask, Mask>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement, ContentSizeFitter>();
     types.Add<Text>();
-    types.Add<Button, Slider, ScrollView, EventTrigger>();
+    types.Add<Button, Slider, Dropdown, InputField, ScrollView, EventTrigger>();
     types.Add<Animator, ClipPlayer, PaperFlip, SkeletonRenderer>();
 }
 

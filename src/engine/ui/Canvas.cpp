@@ -40,6 +40,10 @@ void DrawGraphics(Batch& batch, const Object& object, float alpha) {
     });
 }
 
+bool Clips(const Object& object) {
+    return FindRunning<RectMask>(object) || FindRunning<Mask>(object);
+}
+
 bool Pierces(const Ray& ray, const RectTransform& rectangle) {
     const std::optional<Vec2> point = rectangle.RayToLocal(ray);
     return point && rectangle.LocalRect().Contains(*point);
@@ -136,15 +140,16 @@ void Canvas::OnDestroy() {
 
 bool Canvas::Includes(const Object& object) const {
     if (!object.IsActive()) return false;
-    const Ref<Canvas> inner = object.GetComponent<Canvas>();
-    return !inner || (inner->IsRunning() && !inner->overrideSorting);
+    return std::ranges::all_of(object.Components(), [](const auto& component) {
+        const Canvas* inner = ComponentAs<Canvas>(*component);
+        return !inner || (inner->IsRunning() && !inner->overrideSorting);
+    });
 }
 
 void Canvas::DrawBranch(Batch& batch, const Object& object, const GroupEffect& groups) const {
-    const RectMask* clip = FindRunning<RectMask>(object);
-    const auto* mask = dynamic_cast<const Mask*>(clip);
+    const Mask* mask = FindRunning<Mask>(object);
     if (!mask || mask->showGraphic) DrawGraphics(batch, object, groups.alpha);
-    if (!clip) return DrawChildren(batch, object, groups);
+    if (!Clips(object)) return DrawChildren(batch, object, groups);
 
     batch.SetTransform(object.GetTransform().Matrix());
     batch.PushClip(RectTransform::Of(object.GetObject()).LocalRect());
@@ -165,7 +170,7 @@ void Canvas::DrawChildren(Batch& batch, const Object& object, const GroupEffect&
 }
 
 Graphic* Canvas::HitBranch(const Ray& ray, const Object& object, const GroupEffect& groups) const {
-    if (FindRunning<RectMask>(object) && !Pierces(ray, RectTransform::Of(object.GetObject()))) return nullptr;
+    if (Clips(object) && !Pierces(ray, RectTransform::Of(object.GetObject()))) return nullptr;
 
     const std::span<Transform* const> children = object.GetTransform().Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

@@ -12,7 +12,7 @@ struct GroupEffect;
 
 // Draws the graphics on and below its object, in hierarchy order. A canvas inside another is a part of that one which
 // can be switched off, and with `overrideSorting` drawn in an order of its own.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
 public:
     enum class Mode {
         Overlay,  // over all cameras; its world is the screen's pixels

@@ -5,7 +5,7 @@
 namespace Stage {
 
 // Fades, locks or lets the pointer through all that is on and below its object. Groups inside groups combine.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     static void Describe(Type<CanvasGroup>& type);
 

@@ -4,12 +4,22 @@
 
 namespace Stage {
 
+// The component as a `T`, or null. Canvases ask this of all their components in every frame, and for a final class a
+// comparison spares them the far dearer cast.
+template <class T>
+T* ComponentAs(Component& component) {
+    if constexpr (std::is_final_v<T>) {
+        return component.Description() == &TypeOf<T>() ? static_cast<T*>(&component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
 // The object's first running component that is a `T`, or null.
 template <class T>
 T* FindRunning(const Object& object) {
     for (const auto& component : object.Components()) {
-        if (!component->IsRunning()) continue;
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = component->IsRunning() ? ComponentAs<T>(*component) : nullptr) return found;
     }
     return nullptr;
 }
