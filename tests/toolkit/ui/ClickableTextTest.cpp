@@ -43,6 +43,12 @@ protected:
                     - MultilangText: {fontSize: 40}
                     - ClickableText: {targetUIText: /Canvas/Page, targetTextIndex: 1, UIManager: /Pool, m_padButton: /Canvas/Pad}
                 - {name: Pad, components: [Button]}
+                - name: Cover
+                  active: false
+                  components:
+                    - RectTransform: stretch
+                    - UiImage
+                    - EventTrigger: {onPointerClick: {target: /Canvas/Page, call: ClickableText.OnPointerClickExternal}}
             - name: Pool
               components: [{UIParticlesManager: {particleTemplate: !template Spark}}]
         )");
@@ -100,6 +106,16 @@ TEST_F(ClickableTextTest, FollowsTheLanguageWithPairsFromThePool) {
     game.Step();
     EXPECT_EQ(Playing("Glimmer"), 3);
     EXPECT_EQ(game.Find("Pool").GetTransform().ChildCount(), 3);
+}
+
+TEST_F(ClickableTextTest, TakesClicksFromATriggerUntilItIsClosed) {
+    ClickableText& widget = Load({"lamp"}, {"lamp"});
+    game.Find("Cover").SetActive(true);
+    hand.Tap(Stage::Vec2(5, 5));
+    hand.Tap(widget.Rects()[0].Center());
+    widget.OnSuccessMethod(false, true);
+    hand.Tap(widget.Rects()[0].Center());
+    EXPECT_THAT(heard, ElementsAre("missed lamp", "found lamp"));
 }
 
 TEST_F(ClickableTextTest, AnEmptyWordOccursNowhere) {
