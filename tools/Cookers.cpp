@@ -6,6 +6,7 @@
 #include "tools/ArtCooker.h"
 #include "tools/CookFonts.h"
 #include "tools/CookJob.h"
+#include "tools/TextCookers.h"
 #include "tools/sound/SoundCookers.h"
 #include "tools/stories/StoryCookers.h"
 
@@ -22,6 +23,8 @@ constexpr Cooker cookers[] = {
     {".sound", CookSound, Cooker::Cost::Slow},
     {".mixerlist", CookMixerList},
     {"Data/achievements.yaml", CookAchievements},
+    {lineTableSuffix, CookLineTable},
+    {languageTextsSuffix, CookLanguageTexts},
     {narrativeSettingsSource, CookNarrativeSettings},
     {codedWordsSource, CookCodedWords},
     {storySuffix, CookStory},

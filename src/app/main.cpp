@@ -12,6 +12,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Graphics.h"
+#include "world/text/Language.h"
 
 namespace Wendrake {
 namespace {
@@ -55,6 +56,7 @@ bool Play(Options options) {
     if (options.size) Stage::Display::Get().SetSize({options.size->first, options.size->second});
     if (!options.headless) Stage::Display::Get().OpenWindow(runtime.Settings().title);
     if (!LoadFirstScene(options)) return false;
+    Language::Initialise();
 
     Stage::FrameLoop(runtime).Run(options.frames);
     if (!options.screenshot.empty()) WriteScreenshot(options.screenshot);

@@ -6,6 +6,7 @@
 #include "narrative/driver/FictionGlobalObjects.h"
 #include "narrative/driver/StoryManager.h"
 #include "narrative/files/EngineSettings.h"
+#include "narrative/files/NarrativeLanguages.h"
 #include "narrative/rules/CodedWords.h"
 #include "narrative/rules/MatchResolvers.h"
 
@@ -15,6 +16,7 @@ using namespace RezazidEruraz::Engine;
 
 void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<EngineSettings, CodedWords, Generators::AlienWordsGenerator>();
+    types.Add<NarrativeLanguages>();
     types.Add<MatchResolvers::CodedWordResolver, MatchResolvers::CounterResolver>();
     types.Add<StoryManager, FictionGlobalObjects, FictionEvents, FictionEventListener>();
     types.Add<RezazidErurazDebug, FictionTest>();

@@ -3,6 +3,16 @@
 #include <utf8proc.h>
 
 namespace Stage::Utf8 {
+namespace {
+
+bool IsWhiteSpace(char32_t character) {
+    constexpr std::u32string_view spacingControls = U"\t\n\v\f\r\x85";
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP ||
+           spacingControls.find(character) != std::u32string_view::npos;
+}
+
+}  // namespace
 
 char32_t Next(std::string_view text, std::size_t& offset) {
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset;
@@ -52,6 +62,18 @@ std::size_t OffsetOf(std::string_view text, std::size_t index) {
 std::string_view Slice(std::string_view text, std::size_t first, std::size_t count) {
     text.remove_prefix(OffsetOf(text, first));
     return text.substr(0, OffsetOf(text, count));
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t here = offset;
+        if (IsWhiteSpace(Next(text, offset))) continue;
+        if (end == 0) start = here;
+        end = offset;
+    }
+    return text.substr(start, end - start);
 }
 
 }  // namespace Stage::Utf8

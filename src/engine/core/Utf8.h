@@ -21,4 +21,7 @@ std::size_t OffsetOf(std::string_view text, std::size_t index);
 // Counts in characters, and stops at the text's end.
 std::string_view Slice(std::string_view text, std::size_t first, std::size_t count = std::string_view::npos);
 
+// Without the white space, of any script, at its two ends.
+std::string_view Trim(std::string_view text);
+
 }  // namespace Stage::Utf8

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/TypeInfo.h"
-#include "narrative/driver/SceneSingleton.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace RezazidEruraz::Engine {
 
 class IStory;
 
 // Stories that someone wants to look into.
-class RezazidErurazDebug final : public SceneSingleton<RezazidErurazDebug> {
+class RezazidErurazDebug final : public Helper::Utilities::SceneSingleton<RezazidErurazDebug> {
 public:
     static constexpr const char* ObjectName = "Debug";
 

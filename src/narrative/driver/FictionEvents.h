@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/SceneEvent.h"
-#include "narrative/driver/SceneSingleton.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace RezazidEruraz::Engine {
 
 // The hub through which a story's named events reach the scene. It goes with the scene that was active when it was
 // made.
-class FictionEvents final : public SceneSingleton<FictionEvents> {
+class FictionEvents final : public Helper::Utilities::SceneSingleton<FictionEvents> {
 public:
     static constexpr const char* ObjectName = "Fiction Events";
 

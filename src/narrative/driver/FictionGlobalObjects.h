@@ -4,13 +4,13 @@
 #include <span>
 
 #include "narrative/driver/FictionStateObject.h"
-#include "narrative/driver/SceneSingleton.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace RezazidEruraz::Engine {
 
 // The tags and counters that outlive stories and scenes. Each new story gets a copy, and changes are passed on to it.
 // It reaches only the stories of the manager that was there when it was created.
-class FictionGlobalObjects final : public SceneSingleton<FictionGlobalObjects, FictionStateObject> {
+class FictionGlobalObjects final : public Helper::Utilities::SceneSingleton<FictionGlobalObjects, FictionStateObject> {
 public:
     static constexpr const char* ObjectName = "Fiction Global Objects";
 

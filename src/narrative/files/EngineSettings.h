@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "narrative/driver/SceneSingleton.h"
+#include "toolkit/utilities/SceneSingleton.h"
 #include "toolkit/utilities/SerializableValues.h"
 
 namespace RezazidEruraz::Engine {
@@ -38,7 +38,7 @@ struct EngineSettingsContainer {
 };
 
 // The narrative engine's settings, read once in a run: `EngineSettings::Get(Settings::languages)`.
-class EngineSettings final : public SceneSingleton<EngineSettings> {
+class EngineSettings final : public Helper::Utilities::SceneSingleton<EngineSettings> {
 public:
     static constexpr const char* ObjectName = "Engine Settings";
     static constexpr const char* File = "Rezazid Eruraz/Settings.bytes";

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "narrative/driver/SceneSingleton.h"
 #include "narrative/rules/WordGenerators.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace Stage {
 struct XmlElement;
@@ -35,7 +35,7 @@ private:
 };
 
 // The coded words of a scene, in the language of the story that first needed them. The next scene makes them anew.
-class CodedWords final : public SceneSingleton<CodedWords> {
+class CodedWords final : public Helper::Utilities::SceneSingleton<CodedWords> {
 public:
     static constexpr const char* ObjectName = "Coded Words";
     static constexpr const char* File = "Rezazid Eruraz/CodedWords.xml";

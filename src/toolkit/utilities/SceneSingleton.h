@@ -4,7 +4,7 @@
 #include "engine/core/RunState.h"
 #include "engine/core/Search.h"
 
-namespace RezazidEruraz::Engine {
+namespace Helper::Utilities {
 
 // A component of which there is one: the first to be created, or one made on first use on an object named
 // `Self::ObjectName`. A second destroys its own object. The one sets itself up in `OnBecomeInstance`.
@@ -39,4 +39,4 @@ private:
     static inline Stage::RunState<Stage::Ref<Self>> s_instance;
 };
 
-}  // namespace RezazidEruraz::Engine
+}  // namespace Helper::Utilities
