@@ -21,7 +21,7 @@ void TextUI::DisplayMessage(const std::string& message, Stage::Color textColor, 
     SortInstructions();
 }
 
-// Not a stable sort: scenes are timed to the order in which these exchanges leave messages that start together.
+// These exchanges define the order of messages that start together, which a library's sort would change.
 void TextUI::SortInstructions() {
     for (Instruction& first : m_instructions) {
         for (Instruction& second : m_instructions) {

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/machines/StateMachine.h"
+#include "engine/services/DesktopDevice.h"
+#include "engine/services/Phone.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
@@ -141,6 +143,7 @@ TEST_F(SceneSwitch, UnloadingTheActiveSceneHandsOverToTheLastOne) {
 
 TEST(StoryScene, StartedAloneRunsAsIfReachedByASwitch) {
     Testing::Game game;
+    Stage::Phone::Get().Desktop<Stage::DesktopDevice>().language = "English";
     game.AddScene("1_Meadow", R"(
       - {template: Story/Page, with: {scene: 1_Meadow}}
       - name: Director
