@@ -4,6 +4,8 @@
 #include "narrative/driver/AuthoringAids.h"
 #include "narrative/driver/FictionEvents.h"
 #include "narrative/driver/FictionGlobalObjects.h"
+#include "narrative/driver/FictionGlobalObjectsData.h"
+#include "narrative/driver/FictionStory.h"
 #include "narrative/driver/StoryManager.h"
 #include "narrative/files/EngineSettings.h"
 #include "narrative/files/NarrativeLanguages.h"
@@ -19,6 +21,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<NarrativeLanguages>();
     types.Add<MatchResolvers::CodedWordResolver, MatchResolvers::CounterResolver>();
     types.Add<StoryManager, FictionGlobalObjects, FictionEvents, FictionEventListener>();
+    types.Add<FictionStory, FictionGlobalObjectsData>();
     types.Add<RezazidErurazDebug, FictionTest>();
 }
 
