@@ -4,7 +4,12 @@
 #include "world/audio/AreaListener.h"
 #include "world/audio/AreaManager.h"
 #include "world/audio/AreaMarker.h"
+#include "world/audio/AudioCallers.h"
+#include "world/audio/AudioManager.h"
 #include "world/audio/FXManager.h"
+#include "world/audio/MenuButtonsSounds.h"
+#include "world/audio/PersistentAudioListener.h"
+#include "world/audio/SnapshotReseter.h"
 #include "world/audio/SnapshotsTransitions.h"
 #include "world/camera/AnalyseScreenPixels.h"
 #include "world/flow/PersistentSceneLoading.h"
@@ -28,6 +33,8 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Language, TextController, TextUI, CreditsSplitter, AnalyseScreenPixels>();
     types.Add<EmotionCollection, StateCollection, EmotionEventCollection, StateEventCollection>();
     types.Add<GlobalColor, GlobalColorEmotionEvent, GlobalAlphaEmotionEvent>();
+    types.Add<AudioManager, AudioCaller, AudioSourceArrangement, MenuButtonsSounds, PersistentAudioListener,
+              SnapshotReseter>();
 }
 
 }  // namespace Wendrake::WorldLayer
