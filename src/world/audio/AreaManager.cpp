@@ -68,7 +68,7 @@ void AreaManager::Weigh() {
     for (const Stage::Ref<AreaMarker>& marker : areaMarkers)
         if (marker && WeighMarker(*marker)) isFullDefault = false;
 
-    if (std::exchange(m_wasFullDefault, isFullDefault) != isFullDefault)
+    if (std::exchange(m_wasFullFefault, isFullDefault) != isFullDefault)
         (isFullDefault ? OnFullDefault : OnEnterArea).Raise();
 }
 

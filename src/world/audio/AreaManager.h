@@ -66,7 +66,7 @@ private:
     void ApproachVolumes(float step);
 
     int m_previousCurrentDefault = 0;
-    bool m_wasFullDefault = true;
+    bool m_wasFullFefault = true;
 };
 
 }  // namespace Wendrake
