@@ -1,10 +1,17 @@
 #include "scripting/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "scripting/actions/AreaActions.h"
 #include "scripting/actions/ControlActions.h"
+#include "scripting/actions/EmotionActions.h"
 #include "scripting/actions/FloatActions.h"
 #include "scripting/actions/LookupActions.h"
+#include "scripting/actions/MixerActions.h"
+#include "scripting/actions/PlaySoundActions.h"
+#include "scripting/actions/SaveActions.h"
+#include "scripting/actions/SceneActions.h"
 #include "scripting/actions/SpaceActions.h"
+#include "scripting/actions/StopSoundActions.h"
 #include "scripting/actions/TransformStoreActions.h"
 
 namespace Wendrake::ScriptingLayer {
@@ -18,6 +25,12 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<CompareMultipleDistances, GetDistanceVector, IsLookingAt, IsInCamera, MoveTo, RandomVector3Area,
               Vector3Changed>();
     types.Add<PlayerPrefStoreTransform, PlayerPrefRestoreTransform>();
+    types.Add<BlackFadeIn, BlackFadeOut, LoadScene, LoadSceneAdditive, IsInActiveScene>();
+    types.Add<SetCheckpointID, HasSavedGame, LoadLastSave, EraseSave, SetAchievement>();
+    types.Add<GetEmotionValue, SetEmotionValue, LaunchEmotionAnimation, GetStateValue, SetStateValue>();
+    types.Add<PlaySound, PlaySounds, PlayFX, PlayFXRandom>();
+    types.Add<StopSound, StopAllSoundsWithName, StopAllSound, SetSoundToGlobal, CheckSoundEnded, WaitForEndOfSound>();
+    types.Add<SetMixerProperty, SnapshotSimpleTransition, SetAudioAreasSizes, Loomwork::Actions::AreaEvent>();
 }
 
 }  // namespace Wendrake::ScriptingLayer

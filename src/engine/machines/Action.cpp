@@ -30,6 +30,10 @@ void Action::FinishWith(std::string_view event) {
     if (Host()) Machine().Deliver(event);
 }
 
+Callback<> Action::FinishLater(EventName event) {
+    return {this, [this, event] { FinishWith(event); }};
+}
+
 void RepeatableAction::Describe(Type<RepeatableAction>& type) {
     type.Field("everyFrame", &RepeatableAction::everyFrame);
 }

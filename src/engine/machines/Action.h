@@ -32,8 +32,10 @@ protected:
     void Finish() { FinishWith({}); }
     // To its own machine. During a step, the transition is made when the step returns.
     void SendEvent(std::string_view event) const;
-    // Sends the event and finishes, as one move: the form for a callback.
+    // Sends the event and finishes, as one move.
     void FinishWith(std::string_view event);
+    // A callback that does so, for work that another component ends.
+    Callback<> FinishLater(EventName event);
 
     StateMachine& Machine() const;
     // The object that holds the machine.
@@ -60,9 +62,9 @@ public:
 
 protected:
     virtual void Perform() = 0;
+    void OnEnter() override;
 
 private:
-    void OnEnter() override;
     void OnFrame() override { Perform(); }
 };
 

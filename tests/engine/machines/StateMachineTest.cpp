@@ -18,9 +18,7 @@ public:
         type.Field("name", &Trace::name).AsShorthand().Field("frames", &Trace::frames).Field("lamp", &Trace::lamp);
     }
 
-    Callback<> Later() {
-        return {this, [this] { FinishWith("Done"); }};
-    }
+    Callback<> Later() { return FinishLater("Done"); }
 
     Var<std::string> name;
     int frames = 0;
