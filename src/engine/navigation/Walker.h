@@ -2,14 +2,11 @@
 
 #include <DetourPathCorridor.h>
 
+#include "engine/maths/Ground.h"
 #include "engine/navigation/NavGait.h"
 #include "engine/navigation/NavMesh.h"
 
 namespace Stage {
-
-inline Vec3 Horizontal(Vec3 vector) {
-    return {vector.x, 0, vector.z};
-}
 
 // An agent's place on the mesh, its path and its motion. The destination is remembered while there is no mesh to
 // stand on, and planned for once there is.
