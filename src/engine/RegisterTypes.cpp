@@ -10,6 +10,8 @@
 #include "engine/machines/FlowActions.h"
 #include "engine/machines/StateMachine.h"
 #include "engine/machines/VariableActions.h"
+#include "engine/motion/Bird.h"
+#include "engine/motion/NamedPath.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
@@ -43,6 +45,7 @@ namespace Stage {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody>();
     types.Add<NavSurface, NavArea, NavObstacle, NavAgent>();
+    types.Add<NamedPath, Bird>();
     types.Add<StateMachine, Actions::Wait, Actions::SendEvent, Actions::ActivateObject, Actions::Call>();
     types.Add<Actions::SetVariable, Actions::AddToVariable, Actions::CompareVariable>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/navigation/NavAgent.h"
+#include "scenes/agents/Avoidance.h"
 
 namespace Wendrake {
 
@@ -41,14 +42,7 @@ void GenericAgent::RemoveOther(Stage::Ref<Stage::Transform> other) {
 }
 
 Stage::Vec3 ExtendedGenericAgent::GetAgentsAvoidanceDirection(float minDistanceBetweenAgents) const {
-    const Stage::Vec3 position = GetTransform().Position();
-    Stage::Vec3 sum;
-    for (const Stage::Ref<Stage::Transform>& other : GetOthers()) {
-        if (!other) continue;
-        const Stage::Vec3 away = position - other->Position();
-        if (Stage::Length(away) < minDistanceBetweenAgents) sum += Stage::Normalized(away);
-    }
-    return Stage::Normalized(sum);
+    return AwayFromNeighbours(GetTransform().Position(), GetOthers(), minDistanceBetweenAgents);
 }
 
 }  // namespace Wendrake
