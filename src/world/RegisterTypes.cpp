@@ -12,6 +12,8 @@
 #include "world/audio/SnapshotReseter.h"
 #include "world/audio/SnapshotsTransitions.h"
 #include "world/camera/AnalyseScreenPixels.h"
+#include "world/camera/CameraAttachments.h"
+#include "world/camera/GameCamera.h"
 #include "world/flow/PersistentSceneLoading.h"
 #include "world/flow/SceneController.h"
 #include "world/save/AchievementsPlatform.h"
@@ -35,6 +37,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<GlobalColor, GlobalColorEmotionEvent, GlobalAlphaEmotionEvent>();
     types.Add<AudioManager, AudioCaller, AudioSourceArrangement, MenuButtonsSounds, PersistentAudioListener,
               SnapshotReseter>();
+    types.Add<GameCamera, CameraAttachment, CameraParallax, CameraFollow>();
 }
 
 }  // namespace Wendrake::WorldLayer
