@@ -14,9 +14,11 @@ namespace Helper::Animation {
 class SpriteRendererFade;
 }
 
-namespace Wendrake {
-
+namespace RezazidEruraz::Engine {
 class FictionStory;
+}
+
+namespace Wendrake {
 
 // A story that plays for as long as the player stays.
 class StoryTriggerEvent : public TriggerEvent {
@@ -26,7 +28,7 @@ public:
     void OnCustomTriggerEnter() override;
     void OnCustomTriggerExit() override;
 
-    Stage::Ref<FictionStory> story;
+    Stage::Ref<RezazidEruraz::Engine::FictionStory> story;
 };
 
 // Tells a state machine. An empty event is not sent.

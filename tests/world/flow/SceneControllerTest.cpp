@@ -145,7 +145,7 @@ TEST(StoryScene, StartedAloneRunsAsIfReachedByASwitch) {
     Testing::Game game;
     Stage::Phone::Get().Desktop<Stage::DesktopDevice>().language = "English";
     game.AddScene("1_Meadow", R"(
-      - {template: Story/Page, with: {scene: 1_Meadow}}
+      - {template: Story/Page, with: {scene: 1_Meadow, follow: ~}}
       - name: Director
         components:
           - StateMachine: {states: {Waiting: {on: {Begin: Playing}}, Playing: {}}}

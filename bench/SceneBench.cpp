@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "support/Game.h"
+#include "support/StoryScenes.h"
+
+namespace {
+
+using Stage::PointerInput;
+
+constexpr float openingSeconds = 2;
+constexpr int framesEachWay = 180;
+
+// A finger stays on the ground, first to the right of the player and then to the left.
+void PlayScene(benchmark::State& state, const char* scene, bool draws) {
+    Testing::Game game;
+    Stage::Scenes::Load(scene);
+    game.Run(openingSeconds);
+    if (draws) Stage::Graphics::Get().Capture();  // starts the device and uploads the pictures
+
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame % framesEachWay == 0) {
+            const bool rightwards = frame / framesEachWay % 2 == 0;
+            const Stage::Vec2 point = Stage::Screen::Size() * Stage::Vec2(rightwards ? 0.8f : 0.1f, 0.35f);
+            const auto action = frame == 0 ? PointerInput::Action::Press : PointerInput::Action::Move;
+            Stage::Input::Queue(PointerInput{action, point, 0});
+        }
+        ++frame;
+        game.Step();
+        // Reading the picture back is what waits for the rasteriser.
+        if (draws) Stage::Graphics::Get().Capture();
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const bool draws : {false, true}) {
+        for (const char* scene : Testing::storyScenes) {
+            const std::string name = fmt::format("{}/{}", draws ? "SceneDraw" : "SceneFrame", scene);
+            benchmark::RegisterBenchmark(name.c_str(), PlayScene, scene, draws)
+                ->Iterations(framesEachWay * (draws ? 1 : 10))
+                ->MeasureProcessCPUTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "Legs.h"
+
+namespace Testing {
+
+void PlayCarnival(Player& player) {
+    player.TakePicture("arrival");
+    player.LeaveByTheArch();
+}
+
+}  // namespace Testing

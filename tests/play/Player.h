@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/Hand.h"
+
+namespace Testing {
+
+// Someone playing the sample story. They may look at anything, but act only by pointer and keys, on what is on screen.
+// Whatever they wait for in vain throws, and so ends the test. Times are seconds of the game.
+class Player {
+public:
+    using Condition = std::function<bool()>;
+    static constexpr float patience = 40;
+
+    explicit Player(Game& game) : game(game), hand(game) {}
+
+    void WaitFor(std::string_view what, const Condition& condition, float seconds = patience);
+    // Until the scene is the active one and the cover has lifted.
+    void WaitForScene(std::string_view name);
+    // Returns as the page begins to turn.
+    void WaitForPageTurn(float seconds = patience);
+    // Both take a part of a text, in any case of its letters.
+    bool Reads(std::string_view text) const { return bool(FindText(text)); }
+    void WaitForText(std::string_view text, float seconds = patience);
+
+    // Taps the ground on the way until the traveller stands there, or `until` holds. It waits out any lock.
+    void WalkTo(Stage::Vec3 place, const Condition& until = nullptr);
+    void WalkTo(std::string_view path, const Condition& until = nullptr);
+    // Walks to the object "/Exit" once it is there. Returns as the page begins to turn.
+    void LeaveByTheArch();
+
+    // Both wait until a finger can reach it: a control by its label, or any object by its path.
+    void TapButton(std::string_view label);
+    void Tap(std::string_view path);
+    // Between two points of the screen, given as fractions from its bottom left.
+    void Swipe(Stage::Vec2 from, Stage::Vec2 to, float seconds = 0.3f);
+
+    // Saves the frame as "<scene>-<number>-<name>.png", when WENDRAKE_PICTURES names a folder.
+    void TakePicture(std::string_view name);
+
+    Stage::Vec3 Position() const;
+    static bool IsPageTurning();
+
+    Game& game;
+    Hand hand;
+
+private:
+    Stage::Ref<Stage::Object> FindText(std::string_view text, bool onControl = false) const;
+    void TapWhenInReach(std::string_view what, const std::function<Stage::Ref<Stage::Object>()>& find);
+    [[noreturn]] void GiveUp(std::string_view what);
+
+    int m_pictures = 0;
+};
+
+}  // namespace Testing
