@@ -37,7 +37,7 @@ std::optional<Vec2> GroundTowards(Vec3 place) {
     const Vec2 wanted = Camera::Main()->WorldToScreenPoint(place);
     const Vec2 inView = glm::clamp(wanted, Screen::Size() * screenMargin, Screen::Size() * (1 - screenMargin));
     for (int ring = 0; ring < rings; ++ring) {
-        for (const Vec2 side : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+        for (const Vec2& side : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
             const Vec2 point = inView + side * static_cast<float>(ring * ringSpacing);
             if (IsOnScreen(point) && IsBareGround(point)) return point;
         }
@@ -69,14 +69,13 @@ void Player::WaitForPageTurn(float seconds) {
 }
 
 void Player::WaitForText(std::string_view text, float seconds) {
-    WaitFor(fmt::format("the text '{}'", text), [&] { return Reads(text); }, seconds);
+    WaitFor(
+        fmt::format("the text '{}'", text), [&] { return Reads(text); }, seconds);
 }
 
 void Player::WalkTo(Vec3 place, const Condition& until) {
     place.y = 0;
-    const auto isThere = [&] {
-        return until ? until() : Distance(Position() * Vec3(1, 0, 1), place) <= nearEnough;
-    };
+    const auto isThere = [&] { return until ? until() : Distance(Position() * Vec3(1, 0, 1), place) <= nearEnough; };
     for (float walked = 0; !isThere(); walked += secondsBetweenTaps) {
         if (walked > patience) GiveUp(fmt::format("a way to ({}, {})", place.x, place.z));
         if (const auto point = GroundTowards(place)) hand.Tap(*point);

@@ -7,7 +7,9 @@ namespace Testing {
 namespace {
 
 // One for each of the story's scenes.
-constexpr std::array legs{PlayBlankPage, PlayOrchard, PlayVillage, PlayMusicHouse, PlayLake, PlayOverTheFields, PlayGarden, PlayAboveTheClouds, PlayChapel, PlayUnderTheStars, PlayLaboratory, PlaySea, PlayCarnival, PlayBridge, PlayHome};
+constexpr std::array legs{PlayBlankPage,     PlayOrchard, PlayVillage,        PlayMusicHouse, PlayLake,
+                          PlayOverTheFields, PlayGarden,  PlayAboveTheClouds, PlayChapel,     PlayUnderTheStars,
+                          PlayLaboratory,    PlaySea,     PlayCarnival,       PlayBridge,     PlayHome};
 static_assert(legs.size() == storyScenes.size());
 
 void PlayLeg(Player& player, std::size_t page) {
