@@ -1,0 +1,151 @@
+#include "narrative/presentation/FictionDelayer.h"
+
+#include "engine/Stage.h"
+#include "narrative/driver/StoryManager.h"
+#include "narrative/presentation/FictionCharacter.h"
+#include "narrative/presentation/SpeechBubble.h"
+
+namespace RezazidEruraz::Engine {
+namespace {
+
+// A line that nobody speaks brings on the next from inside its own activation. Past this many, the rest wait a frame.
+constexpr int mostLinesAtOnce = 32;
+
+}  // namespace
+
+void FictionDelayer::OnNewStory(Story&) {
+    ForgetStory();
+}
+
+void FictionDelayer::OnKillStory() {
+    ForgetStory();
+}
+
+void FictionDelayer::ForgetStory() {
+    m_queue.clear();
+    m_atLineEnd.Clear();
+    m_busy = false;
+    m_disrupted = false;
+}
+
+// Only a choice, and the answer to a disruption, are selected before they are spoken.
+void FictionDelayer::OnSelect(const FictionObjectPtr& object) {
+    const LinePtr line = AsLine(object);
+    if (!object->IsPlayerInput() && !(m_disrupted && line)) return;
+    m_disrupted = false;
+    if (line && line->visible) AddPunchline(line);
+}
+
+void FictionDelayer::OnMoveNext(const FictionObjects& objects, bool playerTurn) {
+    if (playerTurn) return;
+    if (LinePtr line = AsLine(objects.at(0))) AddPunchline(std::move(line));
+}
+
+void FictionDelayer::OnInterruption() {
+    m_queue.clear();
+    m_disrupted = true;
+}
+
+void FictionDelayer::OnFrame() {
+    SpecificUpdate();
+    if (WaitsForSpeaker()) return;
+    m_timer += Stage::Time::Delta();
+    if (m_timer >= m_delay && (m_busy || !m_queue.empty())) ActivateNextPunchline();
+}
+
+void FictionDelayer::Enqueue(LinePtr line, DelayMode mode) {
+    m_delayMode = mode;
+    m_delay = line->delay;
+    m_queue.push_back(std::move(line));
+}
+
+LinePtr FictionDelayer::Dequeue() {
+    LinePtr line = std::move(m_queue.front());
+    m_queue.pop_front();
+    return line;
+}
+
+void FictionDelayer::ActivateNextPunchline() {
+    onNextPunchlineActivation.Raise();
+    m_busy = !m_queue.empty();
+    if (m_busy) ActivatePunchline(Dequeue());
+}
+
+void FictionDelayer::AnnounceLineEnd() {
+    std::exchange(m_atLineEnd, {}).Raise();
+    onCurrentPunchlineEnding.Raise();
+}
+
+void CharactersFictionDelayer::Describe(Stage::Type<CharactersFictionDelayer>& type) {
+    type.Operation("ForceNext", &CharactersFictionDelayer::ForceNext)
+        .Operation("SetWaitForClick", &CharactersFictionDelayer::SetWaitForClick);
+}
+
+void CharactersFictionDelayer::OnNewStory(Story& story) {
+    FictionDelayer::OnNewStory(story);
+    m_characters = Stage::FindComponents<FictionCharacter>();
+    m_currentCharacter = nullptr;
+    m_justDisrupted = false;
+}
+
+void CharactersFictionDelayer::OnInterruption() {
+    FictionDelayer::OnInterruption();
+    m_justDisrupted = true;
+}
+
+void CharactersFictionDelayer::AddPunchline(LinePtr line) {
+    const bool untilSpoken = waitForClick || line->delay == CustomPunchline::UntilSpoken;
+    Enqueue(std::move(line), untilSpoken ? DelayMode::WaitForSpeaker : DelayMode::Timer);
+    if (!m_currentCharacter && m_linesUnderWay < mostLinesAtOnce) ActivatePunchline(Dequeue());
+}
+
+// A bubble that fails is reported, and the story goes on without that line.
+void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
+    if (const auto speaker = FindByVPID(m_characters, line->speaker)) {
+        m_currentCharacter = speaker;
+        Stage::Contain(*speaker, [&] {
+            speaker->bubble()->automaticContinue = !waitForClick;
+            speaker->AddDialogLine(*line);
+        });
+    }
+    RestartTimer();
+    const bool wasSelected = std::exchange(m_justDisrupted, false) || line->IsPlayerInput();
+    if (wasSelected) return;
+    ++m_linesUnderWay;
+    Stage::Contain(*this, [&] { Manager()->Select(line); });
+    --m_linesUnderWay;
+}
+
+void CharactersFictionDelayer::ActivatePunchline(const std::string& text, const std::string& speaker) {
+    if (const auto character = FindByVPID(m_characters, speaker)) {
+        m_currentCharacter = character;
+        character->AddDialogLine(text);
+    }
+    RestartTimer();
+}
+
+void CharactersFictionDelayer::SpecificUpdate() {
+    if (m_currentCharacter && !m_currentCharacter->speaking()) {
+        AnnounceLineEnd();
+        m_currentCharacter = nullptr;
+    }
+    if (WaitsForSpeaker() && !m_currentCharacter) ActivateNextPunchline();
+}
+
+void CharactersFictionDelayer::ForceNext() {
+    if (WaitsForSpeaker() && m_currentCharacter) {
+        m_currentCharacter->ForceNext();
+    } else {
+        ActivateNextPunchline();
+    }
+}
+
+void ForceContinueButton::Describe(Stage::Type<ForceContinueButton>& type) {
+    type.Operation("OnClick", &ForceContinueButton::OnClick);
+}
+
+void ForceContinueButton::OnCreate() {
+    m_delayer = Stage::FindComponent<CharactersFictionDelayer>();
+}
+
+}  // namespace RezazidEruraz::Engine
