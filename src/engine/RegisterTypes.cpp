@@ -38,6 +38,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextPlate.h"
 #include "engine/ui/UiImage.h"
 
 namespace Stage {
@@ -53,7 +54,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AudioSource, AudioListener>();
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, UiImage, RectMask, Mask>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, LayoutElement, ContentSizeFitter>();
-    types.Add<Text>();
+    types.Add<Text, TextPlate>();
     types.Add<Button, Slider, Dropdown, InputField, ScrollView, EventTrigger>();
     types.Add<Animator, ClipPlayer, PaperFlip, SkeletonRenderer>();
 }

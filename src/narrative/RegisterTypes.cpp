@@ -9,6 +9,16 @@
 #include "narrative/driver/StoryManager.h"
 #include "narrative/files/EngineSettings.h"
 #include "narrative/files/NarrativeLanguages.h"
+#include "narrative/presentation/FictionAnimatorsManager.h"
+#include "narrative/presentation/FictionButton.h"
+#include "narrative/presentation/FictionButtonsManager.h"
+#include "narrative/presentation/FictionCharacter.h"
+#include "narrative/presentation/FictionDelayer.h"
+#include "narrative/presentation/FictionEmotions.h"
+#include "narrative/presentation/SpeechBubble.h"
+#include "narrative/presentation/TextBackdrops.h"
+#include "narrative/presentation/TextDisplayer.h"
+#include "narrative/presentation/TextEvents.h"
 #include "narrative/rules/CodedWords.h"
 #include "narrative/rules/MatchResolvers.h"
 
@@ -23,6 +33,9 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<StoryManager, FictionGlobalObjects, FictionEvents, FictionEventListener>();
     types.Add<FictionStory, FictionGlobalObjectsData>();
     types.Add<RezazidErurazDebug, FictionTest>();
+    types.Add<CharactersFictionDelayer, ForceContinueButton, FictionAnimator, FictionCharacter>();
+    types.Add<FictionAnimatorsManager, FictionEmotions, FictionButton, FictionButtonsManager, FictionSeparator>();
+    types.Add<SpeechBubble, TextDisplayer, SpeedTextEvent, WaitTextEvent, SetTextShadow, Subline>();
 }
 
 }  // namespace Wendrake::NarrativeLayer

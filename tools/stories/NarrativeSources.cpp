@@ -3,6 +3,7 @@
 #include "engine/assets/Codec.h"
 #include "engine/formats/Xml.h"
 #include "narrative/files/StoryFiles.h"
+#include "tools/stories/PassageCompiler.h"
 #include "tools/stories/ScriptCompiler.h"
 
 namespace Wendrake::Tools {
@@ -75,17 +76,31 @@ std::string NarrativeSources::CookWords() const {
 }
 
 CookedFiles NarrativeSources::CookStory(std::string_view name, const Stage::Node& source) const {
+    if (source.Find("narration")) return CookNarration(name, source);
     source.AllowOnly({"players", "script", "disruptions"});
     const Stage::Node* players = source.Find("players");
     const int playerCount = players ? IntWithin(*players, 1, Engine::PlayersMask::MaxPlayers) : 1;
+    return Encode(name, source, playerCount, [&](ScriptTerms& terms) { return CompileScript(name, source, terms); });
+}
 
+CookedFiles NarrativeSources::CookNarration(std::string_view name, const Stage::Node& source) const {
+    source.AllowOnly({"narration"});
+    CookedFiles files;
+    for (const Stage::Node& passage : source.At("narration").Entries()) {
+        const auto compile = [&](ScriptTerms& terms) { return CompilePassage(passage, terms); };
+        files.merge(Encode(fmt::format("{}/{}", name, passage.Key()), source, 1, compile));
+    }
+    return files;
+}
+
+CookedFiles NarrativeSources::Encode(std::string_view name, const Stage::Node& source, int playerCount,
+                                     const Compiler& compile) const {
     const Engine::StoryEncoding& encoding = Engine::StoryEncoding::Named(m_encoding);
     CookedFiles files;
     files[Engine::StoryFiles::InfosFile(name)] = encoding.EncodeInfos({static_cast<std::int16_t>(playerCount)});
     for (int language = 0; language < std::ssize(m_glossary.languageCodes); ++language) {
         ScriptTerms terms(source, m_glossary, language, playerCount);
-        files[Engine::StoryFiles::ObjectsFile(name, language)] =
-            encoding.EncodeObjects(CompileScript(name, source, terms));
+        files[Engine::StoryFiles::ObjectsFile(name, language)] = encoding.EncodeObjects(compile(terms));
     }
     return files;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "narrative/files/EngineSettings.h"
+#include "narrative/model/IFictionObject.h"
 #include "tools/stories/ScriptTerms.h"
 
 namespace Wendrake::Tools {
@@ -22,9 +24,12 @@ public:
     std::string CookSettings() const;
     std::string CookWords() const;
     // The info file and one file for each language. `name` is such as "harbour/night".
+    // A narration gives those of one story for each of its passages, such as "harbour/night/Arrival".
     CookedFiles CookStory(std::string_view name, const Stage::Node& source) const;
 
 private:
+    using Compiler = std::function<RezazidEruraz::Engine::FictionObjects(ScriptTerms&)>;
+
     template <class T>
     void Set(RezazidEruraz::Engine::Setting<T> setting, std::type_identity_t<T> value) {
         m_fields.insert_or_assign(setting.key, std::move(value));
@@ -33,6 +38,8 @@ private:
     void ReadEncoding(const Stage::Node& encoding);
     void ReadLanguages(const Stage::Node& languages);
     void ReadWordStyle(const Stage::Node& style);
+    CookedFiles CookNarration(std::string_view name, const Stage::Node& source) const;
+    CookedFiles Encode(std::string_view name, const Stage::Node& source, int playerCount, const Compiler& compile) const;
 
     RezazidEruraz::Engine::SettingFields m_fields;
     std::string m_encoding;

@@ -25,16 +25,23 @@ std::string WithTagsBlanked(std::string_view text) {
     return blanked;
 }
 
-// Marks that open the text, and those after the third in a row, belong to no phrase.
-std::vector<std::string_view> PhrasesOf(std::string_view text) {
+std::size_t PastClosingTags(std::string_view text, std::size_t place) {
+    while (text.substr(place).starts_with("</")) place = std::min(text.find('>', place), text.size() - 1) + 1;
+    return place;
+}
+
+// Marks that open the text, and those after the third in a row, belong to no phrase. A closing tag
+// stays with the phrase that it closes.
+std::vector<std::string> PhrasesOf(std::string_view text) {
     const std::string plain = WithTagsBlanked(text);
-    std::vector<std::string_view> phrases;
-    for (std::size_t start = plain.find_first_not_of(marks); start != plain.npos;) {
+    std::vector<std::string> phrases;
+    for (std::size_t start = plain.find_first_not_of(marks); start < plain.size();) {
         const std::size_t firstMark = std::min(plain.find_first_of(marks, start), plain.size());
-        const std::size_t next = plain.find_first_not_of(marks, firstMark);
-        const std::string_view phrase = text.substr(start, std::min(next, firstMark + mostClosingMarks) - start);
-        if (!Stage::Utf8::Trim(phrase).empty()) phrases.push_back(phrase);
-        start = next;
+        const std::size_t marksEnd = std::min(plain.find_first_not_of(marks, firstMark), plain.size());
+        std::string phrase(text.substr(start, std::min(marksEnd, firstMark + mostClosingMarks) - start));
+        start = PastClosingTags(text, marksEnd);
+        phrase += text.substr(marksEnd, start - marksEnd);
+        if (!Stage::Utf8::Trim(phrase).empty()) phrases.push_back(std::move(phrase));
     }
     return phrases;
 }
@@ -43,7 +50,7 @@ std::vector<std::string_view> PhrasesOf(std::string_view text) {
 void AppendPagesOfPhrases(std::string_view text, int maxCharacters, std::vector<std::string>& pages) {
     std::string page;
     int pageLength = 0;
-    for (const std::string_view phrase : PhrasesOf(text)) {
+    for (const std::string& phrase : PhrasesOf(text)) {
         const int length = Markup::VisibleLength(phrase);
         if (pageLength > 0 && length > 0 && pageLength + length > maxCharacters) {
             pages.emplace_back(Stage::Utf8::Trim(page));

@@ -10,7 +10,7 @@ public:
     Stage::Event<> OnShow;
 
 protected:
-    ~ShownButton() = default;
+    virtual ~ShownButton() = default;
 };
 
 }  // namespace Wendrake

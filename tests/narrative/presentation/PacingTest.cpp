@@ -1,0 +1,156 @@
+#include "engine/animation/Animator.h"
+#include "narrative/presentation/DialogueStage.h"
+#include "narrative/presentation/FictionAnimatorsManager.h"
+#include "narrative/presentation/FictionButtonsManager.h"
+#include "world/states/StateCollections.h"
+
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using PacingTest = DialogueStage;
+
+TEST_F(PacingTest, LinesWaitForTheSpeakerAndChoicesForTheLines) {
+    Play(R"(
+        script:
+          - {say: Ann, text: Good morning to you}
+          - {say: Player, text: And to you}
+          - choices:
+              - {text: Tea, then: [{say: Ann, text: Here}]}
+              - {text: Nothing, silent: true, choices: [{text: Really}]}
+    )");
+    EXPECT_TRUE(Says("Ann", "Good morning to you"));
+    EXPECT_EQ(Said("Player"), "");
+    EXPECT_TRUE(Says("Player", "And to you"));
+    EXPECT_EQ(Said("Ann"), "");
+    EXPECT_THAT(Offered(), IsEmpty());
+
+    game.Run(1);
+    EXPECT_THAT(Offered(), ElementsAre("Nothing", "Tea"));
+    Choose("Nothing");
+    EXPECT_FALSE(Bubble("Player").active());
+    EXPECT_THAT(Offered(), ElementsAre("Really"));
+    Choose("Really");
+    EXPECT_TRUE(Says("Player", "Really"));
+    EXPECT_THAT(Offered(), IsEmpty());
+}
+
+TEST_F(PacingTest, ATimedLineCutsInAndTheChoicesFollowItsDelay) {
+    Play(R"(
+        script:
+          - {say: Ann, text: "Well<?Wait=20>"}
+          - {say: Player, text: Now, delay: 2, choices: [{text: A}, {text: B}, {text: C}, {text: D}, {text: E}]}
+    )");
+    game.Run(1.9f);
+    EXPECT_FALSE(Bubble("Player").active());
+    game.Run(0.2f);
+    EXPECT_TRUE(Bubble("Player").active() && Bubble("Ann").active());
+    game.Run(1.8f);
+    EXPECT_THAT(Offered(), IsEmpty());
+    game.Run(0.3f);
+    EXPECT_EQ(Offered().size(), 4);
+}
+
+TEST_F(PacingTest, WaitsForTheForceButton) {
+    Delayer().waitForClick = true;
+    game.Find("Force Button").SetActive(true);
+    Play("script: [{say: Ann, text: One}, {say: Player, text: Two, delay: 1}]");
+    game.Run(5);
+    EXPECT_EQ(Said("Ann") + Said("Player"), "One");
+    hand.Tap("Force Button");
+    game.Run(5);
+    EXPECT_EQ(Said("Ann") + Said("Player"), "Two");
+}
+
+TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
+    Play(R"(
+        script:
+          - {say: Ann, text: Listen, do: {offer: Stop}}
+          - {say: Ann, text: "On and on<?Wait=5>"}
+          - {say: Ann, text: Never said, choices: [{text: Never offered}]}
+        disruptions:
+          Stop:
+            text: Stop
+            then:
+              - {say: Ann, text: Oh, do: {count: Stops + 1}}
+              - {say: Ann, text: "{count Stops} time"}
+    )");
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_TRUE(Says("Ann", "On and on"));
+    Choose("Stop");
+    EXPECT_TRUE(Says("Player", "Stop"));
+    EXPECT_TRUE(Says("Ann", "Oh"));
+    EXPECT_TRUE(Says("Ann", "1 time"));
+    game.Run(2);
+    EXPECT_THAT(Offered(), IsEmpty());
+    EXPECT_FALSE(Manager().RunningStory());
+}
+
+TEST_F(PacingTest, ADisruptionThatIsOfferedAgainCanBeWithdrawnAgain) {
+    auto& panel = game.Find<FictionButtonsManager>();
+    panel.AddDisruptionButton("Other", 1);
+    panel.AddDisruptionButton("Stop", 2);
+    panel.RemoveDisruptionButton(1);
+    panel.AddDisruptionButton("Stop", 2);
+    panel.RemoveDisruptionButton(2);
+    panel.RemoveDisruptionButton(2);
+    EXPECT_THAT(Offered(), IsEmpty());
+}
+
+TEST_F(PacingTest, AKilledStoryOffersNoChoices) {
+    Play("script: [{say: Ann, text: One}, {say: Ann, text: Two, choices: [{text: Late}]}]");
+    EXPECT_TRUE(Says("Ann", "Two"));
+    Manager().Kill();
+    game.Run(2);
+    EXPECT_THAT(Offered(), IsEmpty());
+}
+
+TEST_F(PacingTest, ALoopOfAbsentSpeakersLetsTheFramesGoOn) {
+    Play("script: [{label: again, say: Ghost, text: Boo}, {say: Ghost, text: Boo, goto: again}]");
+    game.Step(5);
+    EXPECT_TRUE(Manager().RunningStory());
+}
+
+TEST_F(PacingTest, APassageEndsOnceItHasBeenRead) {
+    stories.Write("page", "narration: {Dawn: [{text: It was dawn}, {say: Ann, text: So it was, hold: 3}]}");
+    game.Load(R"(
+        - name: Director
+          components:
+            - StateMachine:
+                states:
+                  Telling:
+                    actions:
+                      - Call:
+                          target: {FictionStory: {file: page/Dawn, onEndStory: {call: SetActive, with: false}}}
+                          call: FictionStory.Launch
+    )",
+              "Page");
+    EXPECT_TRUE(Says("Narrator", "It was dawn"));
+    EXPECT_TRUE(Says("Ann", "So it was"));
+    game.Run(3);
+    EXPECT_TRUE(game.Find("Director").IsActive());
+    game.Run(1);
+    EXPECT_FALSE(game.Find("Director").IsActive());
+}
+
+TEST_F(PacingTest, EmotionsBecomeCountersRoundedToEven) {
+    game.Find<Wendrake::EmotionCollection>().SetStateValue(Stage::NameHash("Joy"), 49.5f);
+    game.Find<Wendrake::EmotionCollection>().SetStateValue(Stage::NameHash("Fear"), 48.5f);
+    Play(R"(script: [{say: Ann, text: "{count Joy} {count Fear}"}])");
+    EXPECT_TRUE(Says("Ann", "50 48"));
+}
+
+TEST_F(PacingTest, DelayedAnimatorActionsRunLatestFirst) {
+    Play("script: [{say: Ann, text: Hello}]");
+    const auto& animator = game.Find<Stage::Animator>("Ann");
+    game.Find<FictionAnimatorsManager>().SetBool("Ann", 1, Stage::NameHash("Dance"), true);
+    game.Find<FictionAnimatorsManager>().SetBool("Ann", 1, Stage::NameHash("Dance"), false);
+    game.Run(0.9f);
+    EXPECT_FALSE(animator.Bool("Dance"));
+    game.Run(0.2f);
+    EXPECT_TRUE(animator.Bool("Dance"));
+}
+
+}  // namespace
