@@ -39,7 +39,8 @@ private:
     void ReadLanguages(const Stage::Node& languages);
     void ReadWordStyle(const Stage::Node& style);
     CookedFiles CookNarration(std::string_view name, const Stage::Node& source) const;
-    CookedFiles Encode(std::string_view name, const Stage::Node& source, int playerCount, const Compiler& compile) const;
+    CookedFiles Encode(std::string_view name, const Stage::Node& source, int playerCount,
+                       const Compiler& compile) const;
 
     RezazidEruraz::Engine::SettingFields m_fields;
     std::string m_encoding;

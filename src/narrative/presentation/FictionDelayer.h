@@ -11,8 +11,8 @@ namespace RezazidEruraz::Engine {
 
 class FictionCharacter;
 
-// Decides when a story's lines are said: each a fixed time after the one before began, or when that one has been spoken.
-// The story moves on as a line starts, so the next is already waiting while it is heard.
+// Decides when a story's lines are said: each a fixed time after the one before began, or when that one has been
+// spoken. The story moves on as a line starts, so the next is already waiting while it is heard.
 class FictionDelayer : public FictionStateObject, public LinePacing {
 public:
     virtual void AddPunchline(LinePtr line) = 0;

@@ -143,7 +143,8 @@ void SpeechBubble::CheckScreenPos() const {
     const Stage::Vec2 body = m_bubbleRectTransform->Size();
     Stage::Text& text = *displayer()->textComponent();
     text.SetAlignment(isTop ? (isRight ? LowerRight : LowerLeft) : (isRight ? UpperRight : UpperLeft));
-    text.Rectangle().SetAnchoredPosition({isRight ? -body.x - m_textPosXOffset : m_textPosXOffset, isTop ? -body.y : 0});
+    text.Rectangle().SetAnchoredPosition(
+        {isRight ? -body.x - m_textPosXOffset : m_textPosXOffset, isTop ? -body.y : 0});
 }
 
 void SpeechBubble::SetBlack(bool isBlack) {

@@ -35,7 +35,10 @@ protected:
         game.Load(R"(
             - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [Camera]}
             - template: Persistent/Emotions
+            - template: Persistent/Texts
+            - template: Persistent/SceneController
             - template: Persistent/Sound
+              children: [{name: Manager, components: [AudioManager: {sceneController: /SceneController}]}]
             - {name: Rezazid Eruraz Objects, template: Persistent/Narrative}
             - {name: Ann, template: Figures/Woman, children: [{template: Dialogue/Speaker, with: {id: Ann}}]}
             - {name: Player, template: Figures/Traveller, children: [{template: Dialogue/Speaker}]}
@@ -79,7 +82,9 @@ protected:
     Hand hand{game};
 
 private:
-    static std::string LabelOf(FictionButton& button) { return button.GetComponentInChildren<Stage::Text>()->Content(); }
+    static std::string LabelOf(FictionButton& button) {
+        return button.GetComponentInChildren<Stage::Text>()->Content();
+    }
 };
 
 }  // namespace Testing

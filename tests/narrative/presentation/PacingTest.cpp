@@ -123,7 +123,7 @@ TEST_F(PacingTest, APassageEndsOnceItHasBeenRead) {
                   Telling:
                     actions:
                       - Call:
-                          target: {FictionStory: {file: page/Dawn, onEndStory: {call: SetActive, with: false}}}
+                        - target: {FictionStory: {file: page/Dawn, onEndStory: {call: SetActive, with: false}}}
                           call: FictionStory.Launch
     )",
               "Page");

@@ -1,8 +1,7 @@
-#include "narrative/presentation/Paging.h"
-
 #include <gtest/gtest.h>
 
 #include "narrative/presentation/Markup.h"
+#include "narrative/presentation/Paging.h"
 
 namespace {
 

@@ -109,7 +109,7 @@ TEST_F(SpeechBubbleTest, PlacesItsTextAwayFromTheScreensEdges) {
 
 TEST_F(SpeechBubbleTest, ThePaperStaysOnScreenWhereverTheSpeakerIs) {
     Stage::Screen::SetSize(1024, 768);
-    for (const Stage::Vec3 place : {Stage::Vec3(6, 1.5f, 0), Stage::Vec3(-20, -20, 0)}) {
+    for (const Stage::Vec3& place : {Stage::Vec3(6, 1.5f, 0), Stage::Vec3(-20, -20, 0)}) {
         game.Find("Ann").GetTransform().SetPosition(place);
         Bubble("Ann").Activate("A line that is long enough to need two rows of its bubble", false);
         game.Step(3);
