@@ -26,6 +26,11 @@ public:
     template <class T>
     std::optional<T> As() const;
 
+    // Of exactly that kind: a whole number is not a float.
+    template <class T>
+    bool Holds() const {
+        return std::holds_alternative<T>(m_held);
+    }
     bool IsNothing() const { return std::holds_alternative<std::monostate>(m_held); }
     // Nothing, or a reference that tests false.
     bool IsNull() const;
