@@ -62,7 +62,7 @@ void InteractionButton::Initialise() {
 void InteractionButton::OnClick() {
     // A second tap, while it fades, must not take the action twice.
     if (m_phase == Phase::Hiding || m_phase == Phase::Hidden) return;
-    if (const auto audio = AudioManager::instance(); audio && onClick) audio->PlaySoundGlobal(onClick, audio->SFX());
+    if (const auto audio = onClick ? AudioManager::instance() : nullptr) audio->PlaySoundGlobal(onClick, audio->_SFX);
     callbackInt(index);
     callback();
 }
