@@ -1,6 +1,27 @@
 #include "interaction/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "interaction/interactables/ConditionCollection.h"
+#include "interaction/interactables/GetNearInteractables.h"
+#include "interaction/interactables/Interactable.h"
+#include "interaction/interactables/InteractableReferences.h"
+#include "interaction/interactables/Interactor.h"
+#include "interaction/interactables/ReactionCollection.h"
+#include "interaction/interactables/conditions/ItemConditions.h"
+#include "interaction/interactables/conditions/SceneConditions.h"
+#include "interaction/interactables/conditions/StateConditions.h"
+#include "interaction/interactables/panels/InteractionButton.h"
+#include "interaction/interactables/panels/InteractionPanel.h"
+#include "interaction/interactables/panels/InteractionPanels.h"
+#include "interaction/interactables/reactions/AnimationReactions.h"
+#include "interaction/interactables/reactions/FeedbackReactions.h"
+#include "interaction/interactables/reactions/ItemReactions.h"
+#include "interaction/interactables/reactions/SceneReactions.h"
+#include "interaction/interactables/reactions/StateReactions.h"
+#include "interaction/items/Inventory.h"
+#include "interaction/items/InventoryUI.h"
+#include "interaction/items/Item.h"
+#include "interaction/items/ItemHandler.h"
 #include "interaction/player/CharacterMotor.h"
 #include "interaction/player/CharacterSpeedEmotionEvent.h"
 #include "interaction/player/Footsteps.h"
@@ -23,6 +44,17 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<QueueLeuLeu, StayInNavmesh, SimpleNavMeshAgentController, SkeletonAim, WaitForInput>();
     types.Add<Trigger, PlayerTrigger, SetTriggerOnCollision, GameCameraTriggerEvent, GameCameraSizeTriggerEvent>();
     types.Add<StoryTriggerEvent, FSMTriggerEvent, LoadSceneAdditiveTriggerEvent, RoofTriggerEvent>();
+    types.Add<Interactable, Interactor, GetNearInteractables, InteractableReferences>();
+    types.Add<InteractionPanels, InteractionPanel, InteractionButton, Item, Inventory, ItemHandler, InventoryUI>();
+    types.Add<ConditionCollection, AnimatorStateCondition, ExecutionNumberCondition, HasChildrenCondition>();
+    types.Add<EmotionCondition, InteractorStateCondition, GlobalTagCondition>();
+    types.Add<InteractorItemStateCondition, InteractorPropertiesCondition>();
+    types.Add<ReactionCollection, AnimationReaction, InteractorAnimationReaction, SkeletonAlphaReaction>();
+    types.Add<TextReaction, FXReaction, ShowInteractionPanelReaction, SetCheckpointIDReaction>();
+    types.Add<InteractorPickUpReaction, InteractorDropReaction, InteractorItemStateReaction, ItemStateReaction>();
+    types.Add<SendMethodReaction, SendFsmEventReaction, SetActiveReaction, MoveObjectReaction>();
+    types.Add<LoadSceneAdditiveReaction, EmotionReaction, InteractorStateReaction, LoomworkGlobalVariableReaction>();
+    types.Add<FictionGlobalCounterReaction, FictionGlobalTagReaction>();
 }
 
 }  // namespace Wendrake::InteractionLayer

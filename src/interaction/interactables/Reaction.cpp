@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "interaction/interactables/Interactor.h"
+#include "interaction/player/PlayerController.h"
 
 namespace Wendrake {
 

@@ -5,7 +5,13 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "interaction/interactables/Interactable.h"
+#include "interaction/interactables/Interactor.h"
+#include "interaction/interactables/ReactionCollection.h"
+#include "interaction/interactables/panels/InteractionPanels.h"
+#include "interaction/items/Inventory.h"
 #include "interaction/player/CharacterMotor.h"
+#include "toolkit/utilities/ComponentExtensions.h"
 
 namespace Wendrake {
 namespace {
@@ -16,11 +22,15 @@ using Stage::Vec3;
 constexpr float navMeshSampleDistance = 4;
 constexpr float searchStep = 0.5f;
 constexpr int briskSpeedLevel = 1;
+constexpr float itemPanelHeight = 2.7f;
 
 }  // namespace
 
 void PlayerController::Describe(Stage::Type<PlayerController>& type) {
     type.Field("m_motor", &PlayerController::m_motor)
+        .Field("m_interactor", &PlayerController::m_interactor)
+        .Field("m_inventory", &PlayerController::m_inventory)
+        .Field("m_dropItemAction", &PlayerController::m_dropItemAction)
         .Field("forceKeepItem", &PlayerController::forceKeepItem)
         .Field("walkLayer", &PlayerController::walkLayer)
         .Operation("OnPointerEnter", &PlayerController::OnPointerEnter)
@@ -29,6 +39,10 @@ void PlayerController::Describe(Stage::Type<PlayerController>& type) {
         .Operation("OnGroundClick", &PlayerController::OnGroundClick)
         .Operation("TogglePlayerInteractivity", Stage::Overload<bool>(&PlayerController::TogglePlayerInteractivity))
         .Operation("ForceKeepItem", &PlayerController::ForceKeepItem)
+        .Operation("ShowInteractionPanel", &PlayerController::ShowInteractionPanel)
+        .Operation("Deselect", Stage::Overload<>(&PlayerController::Deselect))
+        .Operation("Deselect", Stage::Overload<Stage::Ref<Interactable>>(&PlayerController::Deselect))
+        .Operation("OnInteractableClick", &PlayerController::OnInteractableClick)
         .Operation("OnPlayerInteractableClick", &PlayerController::OnPlayerInteractableClick);
 }
 
@@ -39,10 +53,13 @@ Stage::Ref<PlayerController> PlayerController::currentPlayer() {
 
 void PlayerController::OnAuthoringReset() {
     m_motor = GetComponent<CharacterMotor>();
+    m_interactor = GetComponent<Interactor>();
+    m_inventory = ComponentExtensions::GetNearestComponent<Inventory>(*this);
 }
 
 void PlayerController::OnStart() {
     Stage::Object::Create("Player Target");
+    m_interactionPanel = InteractionPanels::instance();
     m_motor->SetSpeedLevel(briskSpeedLevel);
     SetCurrent(this);
 }
@@ -64,15 +81,18 @@ void PlayerController::OnPointerEnter(const PointerEvent& event) {
 void PlayerController::OnPointerMove(const PointerEvent& event) {
     if (!Accepts(event)) return;
     m_press = event;
+    CloseItemPanel();
 }
 
 void PlayerController::OnPointerExit(const PointerEvent& event) {
     if (event.button != Stage::PointerButton::Left) return;
     m_press.reset();
+    CloseItemPanel();
 }
 
 void PlayerController::OnGroundClick(const PointerEvent& event) {
-    if (!IsEnabled() || !canMove()) return;
+    if (!IsEnabled() || IsInteracting() || !canMove()) return;
+    CloseItemPanel();
     MoveToPointer(event);
 }
 
@@ -113,8 +133,44 @@ void PlayerController::TogglePlayerInteractivity(bool interactive, bool stopWalk
 }
 
 void PlayerController::OnPlayerInteractableClick() {
-    if (forceKeepItem) return;
+    if (IsInteracting() || forceKeepItem) return;
     m_motor->Stop();
+    if (const Stage::Ref<Item> item = m_inventory ? m_inventory->GetItem() : nullptr) ShowItemPanel(*item);
+}
+
+bool PlayerController::IsInteracting() const {
+    return m_interactor && m_interactor->isInteracting();
+}
+
+void PlayerController::ShowItemPanel(const Item& item) {
+    if (!m_interactionPanel) return;
+    std::vector<Item::Action> actions = item.currentState().actions();
+    actions.push_back(m_dropItemAction);
+    const auto choose = [this, actions](int index) { actions.at(index).reactionCollection->React(*m_interactor); };
+    const Vec3 overHead = GetTransform().Position() + Stage::Axis::up * itemPanelHeight;
+    m_interactionPanel->DisplayInteraction(actions, *m_interactor, overHead, {this, choose});
+}
+
+void PlayerController::CloseItemPanel() {
+    if (m_interactionPanel) m_interactionPanel->OnMove();
+}
+
+void PlayerController::ShowInteractionPanel(Stage::Ref<Interactable> interactable) {
+    if (!interactable || !m_interactionPanel) return;
+    const Vec3 position = interactable->panelPosition() + Stage::Axis::up * interactable->panelYPosition;
+    m_interactionPanel->DisplayInteractions(*interactable, *m_interactor, position);
+}
+
+void PlayerController::Deselect() {
+    if (m_interactionPanel) m_interactionPanel->HideAll(false, false);
+}
+
+void PlayerController::Deselect(Stage::Ref<Interactable> interactable) {
+    if (m_interactionPanel) m_interactionPanel->Hide(interactable);
+}
+
+void PlayerController::OnInteractableClick(Stage::Ref<Interactable> interactable) {
+    if (interactable) m_motor->SetPositionAndRotationDestination(Stage::Ref(&interactable->GetTransform()));
 }
 
 Vec3 PlayerController::GetNearestNavmeshPos(Vec3 position) const {

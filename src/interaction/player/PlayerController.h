@@ -6,11 +6,18 @@
 #include "engine/core/Event.h"
 #include "engine/core/Layers.h"
 #include "engine/ui/PointerEvent.h"
+#include "interaction/items/Item.h"
 #include "toolkit/utilities/LockablePlayer.h"
 
 namespace Wendrake {
 
 class CharacterMotor;
+class InteractionPanels;
+class Interactor;
+class Inventory;
+
+// Of the object that the player controls.
+constexpr std::string_view playerTag = "Player";
 
 // Turns touches on the ground into walking, and holds the lock with which scenes keep the player still.
 class PlayerController : public Stage::Component, public Helper::Utilities::LockablePlayer {
@@ -21,6 +28,7 @@ public:
     static Stage::Ref<PlayerController> currentPlayer();
 
     Stage::Ref<CharacterMotor> motor() const { return m_motor; }
+    Stage::Ref<Interactor> interactor() const { return m_interactor; }
     // Neither locked nor paused.
     bool canMove() const;
 
@@ -35,8 +43,17 @@ public:
     void TogglePlayerInteractivity(bool interactive, bool stopWalk);
 
     void ForceKeepItem(bool value) { forceKeepItem = value; }
-    // A tap on the character.
+    // A tap on the character: it stops, and offers the actions of the item that it holds.
     void OnPlayerInteractableClick();
+
+    // An interactable that is gone is ignored.
+    void OnInteractableNear(Stage::Ref<Interactable> interactable) { ShowInteractionPanel(interactable); }
+    void ShowInteractionPanel(Stage::Ref<Interactable> interactable);
+    // Hides all panels, or those of one interactable.
+    void Deselect();
+    void Deselect(Stage::Ref<Interactable> interactable);
+    // Walks to it, and ends in its rotation.
+    void OnInteractableClick(Stage::Ref<Interactable> interactable);
 
     // The first ground within reach on the way from a position to the character; failing that, the character's place.
     Stage::Vec3 GetNearestNavmeshPos(Stage::Vec3 position) const;
@@ -54,8 +71,15 @@ private:
 
     bool Accepts(const Stage::PointerEvent& event) const;
     void MoveToPointer(const Stage::PointerEvent& event);
+    bool IsInteracting() const;
+    void ShowItemPanel(const Item& item);
+    void CloseItemPanel();
 
     Stage::Ref<CharacterMotor> m_motor;
+    Stage::Ref<Interactor> m_interactor;
+    Stage::Ref<Inventory> m_inventory;
+    Item::Action m_dropItemAction;  // the last entry of every held item's panel
+    Stage::Ref<InteractionPanels> m_interactionPanel;
     std::optional<Stage::PointerEvent> m_press;  // the latest event, while the ground is pressed
     Stage::Vec3 m_previousCameraPosition;        // both as of the last destination
     Stage::Vec2 m_previousPointerPosition;

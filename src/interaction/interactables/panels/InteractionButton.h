@@ -4,8 +4,8 @@
 
 #include "engine/assets/Resource.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/maths/Color.h"
+#include "narrative/presentation/ShownButton.h"
 
 namespace Stage {
 class AudioClip;
@@ -25,7 +25,7 @@ class InteractionPanel;
 
 // One action on a panel. It comes and goes with that action's conditions, and leaves the animation to its state
 // machine, which hears "Activate" and "Deactivate" and comes to rest in "Visible" and "Idle".
-class InteractionButton : public Stage::Component {
+class InteractionButton : public Stage::Component, public ShownButton {
 public:
     static void Describe(Stage::Type<InteractionButton>& type);
 
@@ -69,8 +69,6 @@ public:
     Stage::Vec3 positionOffsetDirection;
     float effectiveOffsetDistance = 0;
     float width = 0;
-
-    Stage::Event<> OnShow;
 
 private:
     enum class Phase { Hidden, Showing, Shown, Hiding };
