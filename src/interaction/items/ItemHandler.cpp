@@ -69,7 +69,8 @@ void ItemHandler::OnBodyGoals(Stage::BodyGoals& goals) {
     HoldBeforeChest(*item);
     const Stage::Quat grip = item->GetTransform().Rotation() * Stage::Euler(handsRotation);
     const auto goalAt = [&](const Stage::Transform& handle) {
-        return Stage::HandGoal{.position = handle.Position(), .rotation = grip, .positionWeight = 1, .rotationWeight = 1};
+        return Stage::HandGoal{
+            .position = handle.Position(), .rotation = grip, .positionWeight = 1, .rotationWeight = 1};
     };
     goals.rightHand = goalAt(*item->rightHandle);
     goals.leftHand = goalAt(*item->leftHandle);

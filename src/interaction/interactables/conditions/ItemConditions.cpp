@@ -18,8 +18,7 @@ bool InteractorItemStateCondition::Check(const Interactor& interactor) const {
 }
 
 void InteractorPropertiesCondition::Describe(Stage::Type<InteractorPropertiesCondition>& type) {
-    type.Field("properties", &InteractorPropertiesCondition::properties)
-        .AsShorthand();
+    type.Field("properties", &InteractorPropertiesCondition::properties).AsShorthand();
 }
 
 bool InteractorPropertiesCondition::Check(const Interactor& interactor) const {

@@ -41,9 +41,7 @@ bool InteractorStateCondition::Check(const Interactor& interactor) const {
 }
 
 void GlobalTagCondition::Describe(Stage::Type<GlobalTagCondition>& type) {
-    type.Field("tagHash", &GlobalTagCondition::tagHash)
-        .AsShorthand()
-        .Field("isActive", &GlobalTagCondition::isActive);
+    type.Field("tagHash", &GlobalTagCondition::tagHash).AsShorthand().Field("isActive", &GlobalTagCondition::isActive);
 }
 
 bool GlobalTagCondition::Check(const Interactor&) const {

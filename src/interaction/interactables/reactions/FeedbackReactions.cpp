@@ -27,10 +27,7 @@ void TextReaction::ImmediateReaction(Interactor&) {
 }
 
 void FXReaction::Describe(Stage::Type<FXReaction>& type) {
-    type.Base<DelayedReaction>()
-        .Field("clip", &FXReaction::clip)
-        .AsShorthand()
-        .Field("volume", &FXReaction::volume);
+    type.Base<DelayedReaction>().Field("clip", &FXReaction::clip).AsShorthand().Field("volume", &FXReaction::volume);
 }
 
 void FXReaction::ImmediateReaction(Interactor&) {

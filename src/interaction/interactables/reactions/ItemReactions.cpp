@@ -54,9 +54,7 @@ void InteractorDropReaction::ImmediateReaction(Interactor& interactor) {
 }
 
 void InteractorItemStateReaction::Describe(Stage::Type<InteractorItemStateReaction>& type) {
-    type.Base<DelayedReaction>()
-        .Field("hash", &InteractorItemStateReaction::hash)
-        .AsShorthand();
+    type.Base<DelayedReaction>().Field("hash", &InteractorItemStateReaction::hash).AsShorthand();
 }
 
 void InteractorItemStateReaction::ImmediateReaction(Interactor& interactor) {

@@ -33,8 +33,7 @@ void MoveObjectReaction::ImmediateReaction(Interactor&) {
 }
 
 void SendMethodReaction::Describe(Stage::Type<SendMethodReaction>& type) {
-    type.Field("reaction", &SendMethodReaction::reaction)
-        .AsShorthand();
+    type.Field("reaction", &SendMethodReaction::reaction).AsShorthand();
 }
 
 void SendMethodReaction::ImmediateReaction(Interactor&) {

@@ -44,8 +44,7 @@ void EmotionReaction::ImmediateReaction(Interactor&) {
 }
 
 void InteractorStateReaction::Describe(Stage::Type<InteractorStateReaction>& type) {
-    type.Field("hash", &InteractorStateReaction::hash)
-        .Field("valueToAdd", &InteractorStateReaction::valueToAdd);
+    type.Field("hash", &InteractorStateReaction::hash).Field("valueToAdd", &InteractorStateReaction::valueToAdd);
 }
 
 void InteractorStateReaction::ImmediateReaction(Interactor& interactor) {
@@ -102,8 +101,7 @@ void LoomworkGlobalVariableReaction::ImmediateReaction(Interactor&) {
 }
 
 void SetCheckpointIDReaction::Describe(Stage::Type<SetCheckpointIDReaction>& type) {
-    type.Field("id", &SetCheckpointIDReaction::id)
-        .AsShorthand();
+    type.Field("id", &SetCheckpointIDReaction::id).AsShorthand();
 }
 
 void SetCheckpointIDReaction::ImmediateReaction(Interactor&) {
