@@ -42,6 +42,7 @@ public:
     // While it walks, these end the walk a couple of paces on, and where it is.
     void Stop();
     void StopImmediately();
+    bool IsMoving() const { return m_isMoving; }
 
     // A level that it does not have is ignored.
     void SetSpeedLevel(int level);

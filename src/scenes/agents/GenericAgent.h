@@ -25,6 +25,7 @@ public:
 
     // Throws `MissingReference` without an owner.
     const AgentSettings& Get() const;
+    explicit operator bool() const { return static_cast<bool>(m_owner); }
 
 private:
     Stage::Ref<Stage::Component> m_owner;
@@ -40,6 +41,8 @@ public:
 
     Stage::Ref<Stage::NavAgent> NavMeshAgent() const { return m_agent; }
     const Others& GetOthers() const { return m_others; }
+    // It has its settings, paused or not.
+    bool IsLaunched() const { return static_cast<bool>(m_settings); }
 
     void Init(const SharedAgentSettings& settings, Others others);
     void SetPause(bool pause);
