@@ -1,6 +1,8 @@
 #include "scripting/actions/SceneActions.h"
 
 #include "engine/Stage.h"
+#include "engine/services/PublisherSdk.h"
+#include "publisher/EventBus.h"
 #include "toolkit/utilities/PlaneFader.h"
 #include "world/flow/SceneController.h"
 
@@ -59,7 +61,14 @@ void LoadScene::OnEnter() {
 
 Stage::Sequence LoadScene::SwitchAfterPublisher() const {
     Stage::Log::Info("show inters");
+    EventBus::Instance().Dispatch(EventBus::showInterTip, "");
     co_await Stage::Seconds(tipDuration);
+    EventBus::Instance().Dispatch(EventBus::hideInterTip, "");
+    try {
+        Stage::PublisherSdk::Current().ShowInterstitial();
+    } catch (const std::exception&) {
+        // The story goes on without its advert.
+    }
     Switch();
 }
 
