@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "scripting/actions/AreaActions.h"
 #include "scripting/actions/ControlActions.h"
+#include "scripting/actions/TagActions.h"
+#include "scripting/actions/TextActions.h"
 #include "scripting/actions/EmotionActions.h"
 #include "scripting/actions/FloatActions.h"
 #include "scripting/actions/LookupActions.h"
@@ -31,6 +33,8 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<PlaySound, PlaySounds, PlayFX, PlayFXRandom>();
     types.Add<StopSound, StopAllSoundsWithName, StopAllSound, SetSoundToGlobal, CheckSoundEnded, WaitForEndOfSound>();
     types.Add<SetMixerProperty, SnapshotSimpleTransition, SetAudioAreasSizes, Loomwork::Actions::AreaEvent>();
+    types.Add<DisplayMessage, SetLanguage, GetUITextSize>();
+    types.Add<ActivateGlobalCounter, ActivateGlobalTags, GlobalTagExists, ResetAllGlobalTags>();
 }
 
 }  // namespace Wendrake::ScriptingLayer
