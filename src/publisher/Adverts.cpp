@@ -17,10 +17,15 @@ void IntersManager::OnFrame() {
 }
 
 void ADManager::Describe(Stage::Type<ADManager>& type) {
-    type.Field("banner", &ADManager::banner).Field("inter", &ADManager::inter).Field("video", &ADManager::video).Field("bigNative", &ADManager::bigNative);
+    type.Field("banner", &ADManager::banner)
+        .Field("inter", &ADManager::inter)
+        .Field("video", &ADManager::video)
+        .Field("bigNative", &ADManager::bigNative);
 }
 
-void ADManager::OnStart() { Stage::PublisherSdk::Current().clientEvent.Join(this, &ADManager::OnClientEventHandler); }
+void ADManager::OnStart() {
+    Stage::PublisherSdk::Current().clientEvent.Join(this, &ADManager::OnClientEventHandler);
+}
 
 void ADManager::OnClientEventHandler(Stage::ClientEvent type) const {
     using enum Stage::ClientEvent;

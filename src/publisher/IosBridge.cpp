@@ -15,7 +15,9 @@ void RememberLogin(bool isLoggedIn) {
     Stage::Preferences::Save();
 }
 
-Stage::PublisherResults& Results() { return Stage::PublisherSdk::Current().results; }
+Stage::PublisherResults& Results() {
+    return Stage::PublisherSdk::Current().results;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ void IosVeskCallBack::Describe(Stage::Type<IosVeskCallBack>& type) {
         .Operation("GetUID", &IosVeskCallBack::GetUID);
 }
 
-void IosVeskCallBack::OnCreate() { Stage::KeepAcrossLoads(GetObject()); }
+void IosVeskCallBack::OnCreate() {
+    Stage::KeepAcrossLoads(GetObject());
+}
 
 void IosVeskCallBack::LogoInCallBack(const std::string& message) const {
     if (message != loginAccepted) {

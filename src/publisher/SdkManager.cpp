@@ -38,7 +38,8 @@ std::optional<Record> ReadMessage(const std::string& message) {
 
 std::optional<SdkManager_self::VideoType> ParseVideoType(std::string_view text) {
     for (const auto& [name, value] : Stage::Enumerators<SdkManager_self::VideoType>()) {
-        if (name.size() == text.size() && strncasecmp(name.data(), text.data(), name.size()) == 0) return SdkManager_self::VideoType(value);
+        if (name.size() == text.size() && strncasecmp(name.data(), text.data(), name.size()) == 0)
+            return SdkManager_self::VideoType(value);
     }
     return std::nullopt;
 }
@@ -80,10 +81,13 @@ void SdkManager_self::ShowPay(const std::string& goodsId, int price) const {
         return Stage::Log::Info("isTest...cpOrderID is NULL....");
     }
     Stage::Log::Info("调用支付");
-    CallActivity("ShowPay", LoggedJson(PayMessage{.goodsId = goodsId, .price = static_cast<double>(price), .cpOrderID = ""}));
+    CallActivity("ShowPay",
+                 LoggedJson(PayMessage{.goodsId = goodsId, .price = static_cast<double>(price), .cpOrderID = ""}));
 }
 
-void SdkManager_self::RemoveOldOrder(const std::string& oldId) const { CallActivity("RemovePayMessage", oldId); }
+void SdkManager_self::RemoveOldOrder(const std::string& oldId) const {
+    CallActivity("RemovePayMessage", oldId);
+}
 
 void SdkManager_self::ShowLogin() const {
     Stage::Log::Info("调用登录方法");
@@ -100,9 +104,13 @@ void SdkManager_self::GetGift(const std::string& code) const {
     CallActivity("GetGift", code);
 }
 
-void SdkManager_self::ShowToast(const std::string& text) const { CallActivity("ShowToast", text); }
+void SdkManager_self::ShowToast(const std::string& text) const {
+    CallActivity("ShowToast", text);
+}
 
-void SdkManager_self::ShowAnalytics(const std::string& text) const { CallActivity("ShowAnalytics", text); }
+void SdkManager_self::ShowAnalytics(const std::string& text) const {
+    CallActivity("ShowAnalytics", text);
+}
 
 void SdkManager_self::AndroidCallBackVesk(const std::string& message) {
     const auto video = ReadMessage<VideoMessage>(message);
@@ -139,7 +147,9 @@ std::string SdkManager_self::GetFirstTime() const {
     return StoredDate::DaysSince(stored) ? stored : "";
 }
 
-void SdkManager_self::SetFirstTime() const { Stage::Preferences::SetString(firstDayKey, StoredDate::Today()); }
+void SdkManager_self::SetFirstTime() const {
+    Stage::Preferences::SetString(firstDayKey, StoredDate::Today());
+}
 
 void SdkManager_self::SetFirstStartTime() const {
     if (GetFirstTime().empty()) SetFirstTime();

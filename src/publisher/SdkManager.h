@@ -12,7 +12,17 @@ namespace Wendrake {
 class SdkManager_self final : public VeskSingle<SdkManager_self> {
 public:
     // The names travel to the activity.
-    enum class VideoType { SplashAd, BannerAd, IntersAd, FullAd, RewardAd, BannerResume, BannerHide, nativePic, nativePicHide };
+    enum class VideoType {
+        SplashAd,
+        BannerAd,
+        IntersAd,
+        FullAd,
+        RewardAd,
+        BannerResume,
+        BannerHide,
+        nativePic,
+        nativePicHide
+    };
 
     static void Describe(Stage::Type<SdkManager_self>& type);
 

@@ -20,7 +20,8 @@ private:
     static inline Stage::RunState<T> s_instance;
 };
 
-// The one component of its class, which outlives scenes. When none is loaded it is made on an object named after the class.
+// The one component of its class, which outlives scenes. When none is loaded it is made on an object named after the
+// class.
 template <class T>
 class VeskSingle : public Helper::Utilities::SceneSingleton<T> {
 public:

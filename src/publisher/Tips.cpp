@@ -20,11 +20,17 @@ void InterTipManager::Destroy() const {
     EventBus::Instance().RemoveListener(EventBus::hideInterTip, this, &InterTipManager::HideInterTip);
 }
 
-void InterTipManager::ShowInterTip(const std::string&, const std::string&) const { interTip->SetActive(true); }
+void InterTipManager::ShowInterTip(const std::string&, const std::string&) const {
+    interTip->SetActive(true);
+}
 
-void InterTipManager::HideInterTip(const std::string&, const std::string&) const { interTip->SetActive(false); }
+void InterTipManager::HideInterTip(const std::string&, const std::string&) const {
+    interTip->SetActive(false);
+}
 
-void TipManager::Describe(Stage::Type<TipManager>& type) { type.Field("tip", &TipManager::tip).Field("nameGroup", &TipManager::nameGroup); }
+void TipManager::Describe(Stage::Type<TipManager>& type) {
+    type.Field("tip", &TipManager::tip).Field("nameGroup", &TipManager::nameGroup);
+}
 
 void TipManager::OnFrame() {
     nameGroup.clear();
@@ -33,7 +39,9 @@ void TipManager::OnFrame() {
     tip->SetContent(isInTheBoat ? "在屏幕上向前滑动，控制船只前行" : "不停点击屏幕进行移动、探索和互动");
 }
 
-void TipsShow::Describe(Stage::Type<TipsShow>& type) { type.Field("tip", &TipsShow::tip); }
+void TipsShow::Describe(Stage::Type<TipsShow>& type) {
+    type.Field("tip", &TipsShow::tip);
+}
 
 Stage::Sequence TipsShow::HideLater() const {
     constexpr float readingTime = 10;

@@ -2,9 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "scripting/actions/AreaActions.h"
+#include "scripting/actions/CameraActions.h"
+#include "scripting/actions/CharacterActions.h"
 #include "scripting/actions/ControlActions.h"
-#include "scripting/actions/TagActions.h"
-#include "scripting/actions/TextActions.h"
+#include "scripting/actions/DialogueActions.h"
 #include "scripting/actions/EmotionActions.h"
 #include "scripting/actions/FloatActions.h"
 #include "scripting/actions/LookupActions.h"
@@ -14,6 +15,8 @@
 #include "scripting/actions/SceneActions.h"
 #include "scripting/actions/SpaceActions.h"
 #include "scripting/actions/StopSoundActions.h"
+#include "scripting/actions/TagActions.h"
+#include "scripting/actions/TextActions.h"
 #include "scripting/actions/TransformStoreActions.h"
 
 namespace Wendrake::ScriptingLayer {
@@ -35,6 +38,9 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<SetMixerProperty, SnapshotSimpleTransition, SetAudioAreasSizes, Loomwork::Actions::AreaEvent>();
     types.Add<DisplayMessage, SetLanguage, GetUITextSize>();
     types.Add<ActivateGlobalCounter, ActivateGlobalTags, GlobalTagExists, ResetAllGlobalTags>();
+    types.Add<SetGameCameraMode, SetGameCameraSizeMode, EaseCameraAttenuation, CameraMoveTo>();
+    types.Add<StopPlayer, TeleportActor, TurnBack, SetNavmeshMask>();
+    types.Add<ActivateWaitForClickDelayerMode, SetNarrationTextSettings, SetSpeedTextMultiplicator>();
 }
 
 }  // namespace Wendrake::ScriptingLayer

@@ -31,7 +31,9 @@ struct NativeBridge : testing::Test {
         Phone::Get().PostMessage(object, operation, text);
         game.Step();
     }
-    Callback<> Reward(const std::string& name) { return {&Sdk(), [this, name] { rewards += name; }}; }
+    Callback<> Reward(const std::string& name) {
+        return {&Sdk(), [this, name] { rewards += name; }};
+    }
     static SdkManager_self& Sdk() { return *SdkManager_self::Instance(); }
 
     Testing::Game game;
@@ -45,7 +47,8 @@ TEST_F(NativeBridge, AnAdvertTravelsAsJsonAndItsFirstRewardIsGiven) {
     Sdk().ShowAd(RewardAd, Reward("a"), "shop", 7);
     EXPECT_THAT(activity.Calls(), ElementsAre("showRewardAd(" + json + ")"));
     game.Step();
-    EXPECT_THAT(game.TakeInfos(), ElementsAre("videoType:RewardAd", "sendStr:" + json, "showRewardAd", "videoType:RewardAd videoId:7 itemDesc:um_Strshop result:0", "RewardAd"));
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("videoType:RewardAd", "sendStr:" + json, "showRewardAd",
+                                              "videoType:RewardAd videoId:7 itemDesc:um_Strshop result:0", "RewardAd"));
 
     Sdk().ShowAd(RewardAd, Reward("b"), "shop", 7);
     Answer("AndroidCallBackVesk", R"({"videoType":"rewardad","videoId":7})");
@@ -87,8 +90,12 @@ TEST_F(NativeBridge, PurchasesAreSentOnlyOutsideTestsAndOrdersAcknowledged) {
     Sdk().ShowPay("Hat", 6);
     Answer("AndroidCallBackVeskPay", R"({"goodsId":"Hat","cpOrderID":""})");
     Answer("AndroidCallBackVeskPay", R"({"goodsId":"Hat","price":6,"cpOrderID":"A1"})");
-    EXPECT_THAT(activity.Calls(), ElementsAre(R"(ShowPay({"goodsId":"Hat","goodsName":null,"price":6.0,"cpOrderID":"","orderID":null}))", "RemovePayMessage(A1)"));
-    EXPECT_THAT(game.TakeInfos(), testing::IsSupersetOf({"orderID...02:", "goodsId:Hat goodsName:  price:6cpOrderID:A1 orderID", "cpOrderID...01:A1"}));
+    EXPECT_THAT(activity.Calls(),
+                ElementsAre(R"(ShowPay({"goodsId":"Hat","goodsName":null,"price":6.0,"cpOrderID":"","orderID":null}))",
+                            "RemovePayMessage(A1)"));
+    EXPECT_THAT(game.TakeInfos(),
+                testing::IsSupersetOf(
+                    {"orderID...02:", "goodsId:Hat goodsName:  price:6cpOrderID:A1 orderID", "cpOrderID...01:A1"}));
 }
 
 TEST_F(NativeBridge, AGiftCodeReachesTheActivityButNotTheLog) {
@@ -99,7 +106,8 @@ TEST_F(NativeBridge, AGiftCodeReachesTheActivityButNotTheLog) {
     Answer("AndroidCallBackVeskGift", R"({"propNumber":50,"propType":"golds"})");
     Answer("AndroidCallBackVeskGift", R"({"propType":"hats"})");
     EXPECT_THAT(activity.Calls(), ElementsAre("GetGift(SESAME)", "ShowToast(Hi)", "ShowAnalytics(won)", "ShowExit()"));
-    EXPECT_THAT(game.TakeInfos(), testing::AllOf(Not(Contains(HasSubstr("SESAME"))), Contains("获得golds数目为：50"), Contains("礼包兑换失败！")));
+    EXPECT_THAT(game.TakeInfos(), testing::AllOf(Not(Contains(HasSubstr("SESAME"))), Contains("获得golds数目为：50"),
+                                                 Contains("礼包兑换失败！")));
 }
 
 TEST_F(NativeBridge, TheSignInWeekCountsFromTheFirstLaunch) {
@@ -132,7 +140,8 @@ TEST_F(NativeBridge, IosMessagesBecomeTheSdksResults) {
     Answer("LogoInCallBack", "401", "Ios");
     EXPECT_FALSE(PublisherSdk::Current().isLoggedIn);
     EXPECT_EQ(Preferences::Int("Logo", -1), 0);
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("登出账号成功！", "Account logout succeeded", "登录失败！", "Login failed!"));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre("登出账号成功！", "Account logout succeeded", "登录失败！", "Login failed!"));
     EXPECT_EQ(IOSSDKManager::Instance()->Label(), "/IOSSDKManager:IOSSDKManager");
 }
 

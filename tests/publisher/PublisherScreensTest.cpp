@@ -37,7 +37,8 @@ struct PublisherScreens : testing::Test {
 TEST_F(PublisherScreens, TheGameLogsInAndShowsATipAndAnAdvertBeforeAStoryScene) {
     Open("Persistent");
     EXPECT_TRUE(sdk.isLoggedIn);
-    EXPECT_THAT(game.TakeInfos(), IsSupersetOf({"初始化成功，登录游戏", "登录成功,进入游戏...", "Login successful, enter the game..."}));
+    EXPECT_THAT(game.TakeInfos(),
+                IsSupersetOf({"初始化成功，登录游戏", "登录成功,进入游戏...", "Login successful, enter the game..."}));
 
     Testing::Script(game, "LoadScene: 6_Lake");
     game.Run(1.9f);
@@ -53,7 +54,9 @@ TEST_F(PublisherScreens, TheGameLogsInAndShowsATipAndAnAdvertBeforeAStoryScene) 
 }
 
 TEST_F(PublisherScreens, AFullyVisibleCanvasAsksForOneInterstitialAndATipHidesItself) {
-    game.Load("[{name: Veil, components: [CanvasGroup: {alpha: 0.99}, IntersManager: {canvasGroup: .}, TipsShow: {tip: .}]}]");
+    game.Load(
+        "[{name: Veil, components: [CanvasGroup: {alpha: 0.99}, IntersManager: {canvasGroup: .}, TipsShow: {tip: "
+        ".}]}]");
     auto& tip = game.Find<Wendrake::TipsShow>();
     tip.StartSequence(tip.HideLater());
     game.Step(5);
@@ -98,8 +101,10 @@ TEST_F(PublisherScreens, EachButtonOfThePanelsMakesItsCall) {
         ASSERT_TRUE(game.Find("/Screen/" + button).IsActive()) << button;
         EXPECT_EQ(fmt::format("{}", fmt::join(Press(button), " ")), call) << button;
     }
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("登出账号成功！", "Account logout succeeded", "切换账号成功！", "Account switching succeeded"));
-    EXPECT_THAT(game.TakeInfos(), IsSupersetOf({"OnActive....", "激励视频播放成功", "URL address:：local/1.0.1", "archived data存档的游戏数据/Game data to be archived",
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("登出账号成功！", "Account logout succeeded", "切换账号成功！",
+                                               "Account switching succeeded"));
+    EXPECT_THAT(game.TakeInfos(), IsSupersetOf({"OnActive....", "激励视频播放成功", "URL address:：local/1.0.1",
+                                                "archived data存档的游戏数据/Game data to be archived",
                                                 "Query results：True      Include sensitive words：False"}));
 }
 
@@ -121,14 +126,19 @@ TEST_F(PublisherScreens, ThePaymentPanelCountsItsCoins) {
     sdk.reachable = false;
     Press("Payment/One");
     EXPECT_EQ(coins(), "0");
-    EXPECT_THAT(game.TakeInfos(), IsSupersetOf({"Payment successful", "道具下放成功", "道具下放失败", "Payment failed"}));
+    EXPECT_THAT(game.TakeInfos(),
+                IsSupersetOf({"Payment successful", "道具下放成功", "道具下放失败", "Payment failed"}));
 }
 
 TEST_F(PublisherScreens, TheExampleScreensLeadToEachOtherAndLateResultsAreDropped) {
     Open("main");
     EXPECT_THAT(Press("Buttons/Login"), ElementsAre("LogIn()"));
     EXPECT_THAT(Press("Buttons/Exit"), ElementsAre("Exit()"));
-    for (const auto& [button, scene] : {std::pair{"Adverts", "ExampleAD"}, {"Back", "main"}, {"Gifts", "ExampleGift"}, {"Back", "main"}, {"Payment", "ExamplePay"}}) {
+    for (const auto& [button, scene] : {std::pair{"Adverts", "ExampleAD"},
+                                        {"Back", "main"},
+                                        {"Gifts", "ExampleGift"},
+                                        {"Back", "main"},
+                                        {"Payment", "ExamplePay"}}) {
         Press(std::string("Buttons/") + button);
         EXPECT_EQ(Scenes::Active().Name(), scene);
     }

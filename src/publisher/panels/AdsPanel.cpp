@@ -1,13 +1,22 @@
 #include "publisher/panels/AdsPanel.h"
 
 #include "engine/Stage.h"
-#include "engine/ui/Button.h"
 #include "engine/services/PublisherSdk.h"
+#include "engine/ui/Button.h"
 #include "publisher/SdkLog.h"
 
 namespace Wendrake {
 
-void AdsPanel::Describe(Stage::Type<AdsPanel>& type) { type.Field("ShowBannerAD", &AdsPanel::ShowBannerAD).Field("HideBannerAD", &AdsPanel::HideBannerAD).Field("GetInterFlag", &AdsPanel::GetInterFlag).Field("ShowInterAD", &AdsPanel::ShowInterAD).Field("GetRewardADFlag", &AdsPanel::GetRewardADFlag).Field("ShowRewardAD", &AdsPanel::ShowRewardAD).Field("GetBigNativeAD", &AdsPanel::GetBigNativeAD).Field("ShowBigNativeAD", &AdsPanel::ShowBigNativeAD); }
+void AdsPanel::Describe(Stage::Type<AdsPanel>& type) {
+    type.Field("ShowBannerAD", &AdsPanel::ShowBannerAD)
+        .Field("HideBannerAD", &AdsPanel::HideBannerAD)
+        .Field("GetInterFlag", &AdsPanel::GetInterFlag)
+        .Field("ShowInterAD", &AdsPanel::ShowInterAD)
+        .Field("GetRewardADFlag", &AdsPanel::GetRewardADFlag)
+        .Field("ShowRewardAD", &AdsPanel::ShowRewardAD)
+        .Field("GetBigNativeAD", &AdsPanel::GetBigNativeAD)
+        .Field("ShowBigNativeAD", &AdsPanel::ShowBigNativeAD);
+}
 
 void AdsPanel::OnStart() {
     Bind(ShowBannerAD, [] { Sdk().ShowBanner(bannerPlacement); });

@@ -5,7 +5,17 @@
 
 namespace Wendrake {
 
-void CanvasManager::Describe(Stage::Type<CanvasManager>& type) { type.Field("GamePanel", &CanvasManager::GamePanel).Field("LoginButton", &CanvasManager::LoginButton).Field("LoginPanel", &CanvasManager::LoginPanel).Field("AdsButton", &CanvasManager::AdsButton).Field("AdsPanel", &CanvasManager::AdsPanel).Field("PayButton", &CanvasManager::PayButton).Field("PayPanel", &CanvasManager::PayPanel).Field("OtherMethodsButton", &CanvasManager::OtherMethodsButton).Field("OtherMethodsPanel", &CanvasManager::OtherMethodsPanel); }
+void CanvasManager::Describe(Stage::Type<CanvasManager>& type) {
+    type.Field("GamePanel", &CanvasManager::GamePanel)
+        .Field("LoginButton", &CanvasManager::LoginButton)
+        .Field("LoginPanel", &CanvasManager::LoginPanel)
+        .Field("AdsButton", &CanvasManager::AdsButton)
+        .Field("AdsPanel", &CanvasManager::AdsPanel)
+        .Field("PayButton", &CanvasManager::PayButton)
+        .Field("PayPanel", &CanvasManager::PayPanel)
+        .Field("OtherMethodsButton", &CanvasManager::OtherMethodsButton)
+        .Field("OtherMethodsPanel", &CanvasManager::OtherMethodsPanel);
+}
 
 void CanvasManager::OnStart() {
     Bind(LoginButton, [this] { Open(LoginPanel); });

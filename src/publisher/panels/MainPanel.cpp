@@ -1,10 +1,10 @@
 #include "publisher/panels/MainPanel.h"
 
 #include "engine/Stage.h"
-#include "engine/ui/Button.h"
 #include "engine/services/PublisherSdk.h"
-#include "publisher/SdkLog.h"
+#include "engine/ui/Button.h"
 #include "publisher/FirstIn.h"
+#include "publisher/SdkLog.h"
 
 namespace Wendrake {
 namespace {
@@ -13,7 +13,18 @@ constexpr int songPrice = 100;
 
 }  // namespace
 
-void MainPanel::Describe(Stage::Type<MainPanel>& type) { type.Field("login", &MainPanel::login).Field("exit", &MainPanel::exit).Field("banner", &MainPanel::banner).Field("interstitial", &MainPanel::interstitial).Field("video", &MainPanel::video).Field("pay", &MainPanel::pay).Field("toAdverts", &MainPanel::toAdverts).Field("toPayment", &MainPanel::toPayment).Field("toGifts", &MainPanel::toGifts).Field("back", &MainPanel::back); }
+void MainPanel::Describe(Stage::Type<MainPanel>& type) {
+    type.Field("login", &MainPanel::login)
+        .Field("exit", &MainPanel::exit)
+        .Field("banner", &MainPanel::banner)
+        .Field("interstitial", &MainPanel::interstitial)
+        .Field("video", &MainPanel::video)
+        .Field("pay", &MainPanel::pay)
+        .Field("toAdverts", &MainPanel::toAdverts)
+        .Field("toPayment", &MainPanel::toPayment)
+        .Field("toGifts", &MainPanel::toGifts)
+        .Field("back", &MainPanel::back);
+}
 
 void MainPanel::OnStart() {
     LogResults();

@@ -1,9 +1,9 @@
 #include "publisher/panels/OtherPanel.h"
 
 #include "engine/Stage.h"
-#include "engine/ui/Button.h"
-#include "engine/services/PublisherSdk.h"
 #include "engine/formats/Json.h"
+#include "engine/services/PublisherSdk.h"
+#include "engine/ui/Button.h"
 
 namespace Wendrake {
 namespace {
@@ -32,14 +32,24 @@ void LogBlockedWords(bool succeeded, bool contains) {
 
 }  // namespace
 
-void OtherPanel::Describe(Stage::Type<OtherPanel>& type) { type.Field("getQueryGameDateURL", &OtherPanel::getQueryGameDateURL).Field("setGameArchive", &OtherPanel::setGameArchive).Field("getGameArchive", &OtherPanel::getGameArchive).Field("UmCustomEvent", &OtherPanel::UmCustomEvent).Field("UmCustomEvents", &OtherPanel::UmCustomEvents).Field("getBlockedWords", &OtherPanel::getBlockedWords).Field("clearGameArchive", &OtherPanel::clearGameArchive).Field("requestChannelValue", &OtherPanel::requestChannelValue); }
+void OtherPanel::Describe(Stage::Type<OtherPanel>& type) {
+    type.Field("getQueryGameDateURL", &OtherPanel::getQueryGameDateURL)
+        .Field("setGameArchive", &OtherPanel::setGameArchive)
+        .Field("getGameArchive", &OtherPanel::getGameArchive)
+        .Field("UmCustomEvent", &OtherPanel::UmCustomEvent)
+        .Field("UmCustomEvents", &OtherPanel::UmCustomEvents)
+        .Field("getBlockedWords", &OtherPanel::getBlockedWords)
+        .Field("clearGameArchive", &OtherPanel::clearGameArchive)
+        .Field("requestChannelValue", &OtherPanel::requestChannelValue);
+}
 
 void OtherPanel::OnStart() {
     Bind(getQueryGameDateURL, [this] {
         Sdk().results.address = {this, LogAddress};
         Sdk().QueryDataAddress("1.0.1");
     });
-    Bind(setGameArchive, [this] { LoggingArchives().StoreArchive(archiveKey, "存档的游戏数据/Game data to be archived"); });
+    Bind(setGameArchive,
+         [this] { LoggingArchives().StoreArchive(archiveKey, "存档的游戏数据/Game data to be archived"); });
     Bind(getGameArchive, [this] { LoggingArchives().ReadArchive(archiveKey); });
     Bind(clearGameArchive, [this] { LoggingArchives().ClearArchive(archiveKey); });
     Bind(UmCustomEvent, [] { Sdk().SendAnalytics("CustomEvent"); });

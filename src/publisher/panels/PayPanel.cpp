@@ -1,12 +1,12 @@
 #include "publisher/panels/PayPanel.h"
 
 #include "engine/Stage.h"
-#include "engine/ui/Button.h"
 #include "engine/services/PublisherSdk.h"
-#include "publisher/SdkLog.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "publisher/NativeMessages.h"
+#include "publisher/SdkLog.h"
 
 namespace Wendrake {
 namespace {
@@ -19,11 +19,21 @@ struct Product {
 constexpr Product oneCoin{"Coin1", 1};
 constexpr Product fiveCoins{"Coin5", 5};
 
-void Buy(const Product& product) { Stage::PublisherSdk::Current().Pay(product.coins, product.id, "default", "default"); }
+void Buy(const Product& product) {
+    Stage::PublisherSdk::Current().Pay(product.coins, product.id, "default", "default");
+}
 
 }  // namespace
 
-void PayPanel::Describe(Stage::Type<PayPanel>& type) { type.Field("PayCoin1", &PayPanel::PayCoin1).Field("PayCoin5", &PayPanel::PayCoin5).Field("ResertButton", &PayPanel::ResertButton).Field("GetGiftInputField", &PayPanel::GetGiftInputField).Field("ExchangeButton", &PayPanel::ExchangeButton).Field("CoinSum", &PayPanel::CoinSum).Field("CoinCount", &PayPanel::CoinCount); }
+void PayPanel::Describe(Stage::Type<PayPanel>& type) {
+    type.Field("PayCoin1", &PayPanel::PayCoin1)
+        .Field("PayCoin5", &PayPanel::PayCoin5)
+        .Field("ResertButton", &PayPanel::ResertButton)
+        .Field("GetGiftInputField", &PayPanel::GetGiftInputField)
+        .Field("ExchangeButton", &PayPanel::ExchangeButton)
+        .Field("CoinSum", &PayPanel::CoinSum)
+        .Field("CoinCount", &PayPanel::CoinCount);
+}
 
 void PayPanel::OnStart() {
     Sdk().results.payment = {this, &PayPanel::OnPayment};

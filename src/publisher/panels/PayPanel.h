@@ -5,7 +5,7 @@
 namespace Stage {
 class InputField;
 class Text;
-}
+}  // namespace Stage
 
 namespace Wendrake {
 

@@ -5,7 +5,9 @@
 
 namespace Wendrake {
 
-Stage::PublisherSdk& TestPanel::Sdk() { return Stage::PublisherSdk::Current(); }
+Stage::PublisherSdk& TestPanel::Sdk() {
+    return Stage::PublisherSdk::Current();
+}
 
 void TestPanel::Bind(const ButtonRef& button, std::function<void()> press) {
     if (button) button->onClick.Join(this, std::move(press));

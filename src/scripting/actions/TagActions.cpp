@@ -7,7 +7,9 @@
 namespace Wendrake::Loomwork::Actions {
 namespace {
 
-RezazidEruraz::Engine::FictionGlobalObjects& Globals() { return *RezazidEruraz::Engine::FictionGlobalObjects::instance(); }
+RezazidEruraz::Engine::FictionGlobalObjects& Globals() {
+    return *RezazidEruraz::Engine::FictionGlobalObjects::instance();
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ void ActivateGlobalCounter::Describe(Stage::Type<ActivateGlobalCounter>& type) {
         .Field("value", &ActivateGlobalCounter::value);
 }
 
-void ActivateGlobalCounter::OnPrepare() { m_counterHash = Stage::NameHash(*counter); }
+void ActivateGlobalCounter::OnPrepare() {
+    m_counterHash = Stage::NameHash(*counter);
+}
 
 void ActivateGlobalCounter::OnEnter() {
     if (!*activate) {
@@ -26,7 +30,8 @@ void ActivateGlobalCounter::OnEnter() {
     } else if (operatorToUse.empty()) {
         Stage::Log::Error(*this, "There is no operator to change the counter '{}' with", *counter);
     } else {
-        Globals().UpdateCounter(m_counterHash, *value, false, static_cast<char16_t>(Stage::Utf8::Decode(operatorToUse).front()));
+        Globals().UpdateCounter(m_counterHash, *value, false,
+                                static_cast<char16_t>(Stage::Utf8::Decode(operatorToUse).front()));
     }
     Finish();
 }
@@ -45,13 +50,21 @@ void ActivateGlobalTags::OnEnter() {
 }
 
 void GlobalTagExists::Describe(Stage::Type<GlobalTagExists>& type) {
-    type.Field("tag", &GlobalTagExists::tag).Field("trueEvent", &GlobalTagExists::trueEvent).Field("falseEvent", &GlobalTagExists::falseEvent);
+    type.Field("tag", &GlobalTagExists::tag)
+        .Field("trueEvent", &GlobalTagExists::trueEvent)
+        .Field("falseEvent", &GlobalTagExists::falseEvent);
 }
 
-void GlobalTagExists::OnPrepare() { m_tagHash = Stage::NameHash(*tag); }
+void GlobalTagExists::OnPrepare() {
+    m_tagHash = Stage::NameHash(*tag);
+}
 
-void GlobalTagExists::OnEnter() { FinishWith(Globals().ContainsTag(m_tagHash) ? trueEvent : falseEvent); }
+void GlobalTagExists::OnEnter() {
+    FinishWith(Globals().ContainsTag(m_tagHash) ? trueEvent : falseEvent);
+}
 
-void ResetAllGlobalTags::OnEnter() { Globals().ClearAllTagsAndCounters(); }
+void ResetAllGlobalTags::OnEnter() {
+    Globals().ClearAllTagsAndCounters();
+}
 
 }  // namespace Wendrake::Loomwork::Actions

@@ -36,7 +36,10 @@ Stage::Vec2 ForReferenceResolution(Stage::Vec2 size, const Stage::CanvasScaler& 
 }  // namespace
 
 void DisplayMessage::Describe(Stage::Type<DisplayMessage>& type) {
-    type.Field("messageID", &DisplayMessage::messageID).AsShorthand().Field("textColor", &DisplayMessage::textColor).Field("delay", &DisplayMessage::delay);
+    type.Field("messageID", &DisplayMessage::messageID)
+        .AsShorthand()
+        .Field("textColor", &DisplayMessage::textColor)
+        .Field("delay", &DisplayMessage::delay);
 }
 
 void DisplayMessage::OnEnter() {
@@ -52,15 +55,20 @@ void SetLanguage::Describe(Stage::Type<SetLanguage>& type) {
     type.Field("lang", &SetLanguage::lang).AsShorthand().Field("useSystemLanguage", &SetLanguage::useSystemLanguage);
 }
 
-void SetLanguage::OnEnter() { Language::SetLanguage(useSystemLanguage ? Language::GetSystemLanguage() : *lang); }
+void SetLanguage::OnEnter() {
+    Language::SetLanguage(useSystemLanguage ? Language::GetSystemLanguage() : *lang);
+}
 
 void GetUITextSize::Describe(Stage::Type<GetUITextSize>& type) {
-    type.Field("targetUIText", &GetUITextSize::targetUIText).Field("storeWidth", &GetUITextSize::storeWidth).Field("storeHeight", &GetUITextSize::storeHeight);
+    type.Field("targetUIText", &GetUITextSize::targetUIText)
+        .Field("storeWidth", &GetUITextSize::storeWidth)
+        .Field("storeHeight", &GetUITextSize::storeHeight);
 }
 
 void GetUITextSize::OnEnter() {
     const Stage::Text& text = **targetUIText;
-    const Stage::Vec2 size = ForReferenceResolution(ContentSize(text), *text.GetComponentInParents<Stage::CanvasScaler>());
+    const Stage::Vec2 size =
+        ForReferenceResolution(ContentSize(text), *text.GetComponentInParents<Stage::CanvasScaler>());
     storeHeight.Set(size.y);
     storeWidth.Set(size.x);
     Finish();
