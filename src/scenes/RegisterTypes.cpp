@@ -10,9 +10,14 @@
 #include "scenes/agents/football/FootColliders.h"
 #include "scenes/agents/football/Footballers.h"
 #include "scenes/agents/football/Goal.h"
+#include "scenes/levels/End_QuennaGlitch.h"
+#include "scenes/levels/SceneMarkers.h"
+#include "scenes/levels/TeleportPlayerNearPath.h"
 #include "scenes/levels/carnival/ActiviteDanse.h"
 #include "scenes/levels/carnival/Bystanders.h"
 #include "scenes/levels/carnival/Kite.h"
+#include "scenes/levels/piano/PianoTree.h"
+#include "scenes/levels/piano/PianoWithGUI.h"
 
 namespace Wendrake::ScenesLayer {
 
@@ -21,6 +26,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Goal, GoalAgentAnimatorController, FootColliders, SimpleCrowd, PushObjectCollider>();
     types.Add<ActiviteDanse, Danseur, SetObstacle, TriggerFiction, Kite, KiteColliders, stringKite>();
     types.Add<Crowd, CrowdAgent, CrowdAgentAnimatorController, CrowdWaitPlayer, CustomScareBird>();
+    types.Add<PianoWithGUI, PianoTree, TeleportPlayerNearPath, End_QuennaGlitch, archeCollideFb, StoneBehaviour>();
 }
 
 }  // namespace Wendrake::ScenesLayer
