@@ -78,6 +78,7 @@ TEST_F(WalkingTest, IgnoresTouchesWhileLockedPausedOrMovedByAScript) {
 
 TEST_F(WalkingTest, StopsACoupleOfPacesOnWhenLockedOrTapped) {
     Open();
+    Controller().ForceKeepItem(false);
     for (const bool locks : {false, true}) {
         Motor().SetDestination(Vec3(19, 0, 0));
         game.Run(1);
