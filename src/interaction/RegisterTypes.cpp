@@ -36,6 +36,12 @@
 #include "interaction/triggers/CameraTriggerEvents.h"
 #include "interaction/triggers/TriggerEvents.h"
 #include "interaction/triggers/Triggers.h"
+#include "interaction/screens/CinematicBars.h"
+#include "interaction/screens/Click.h"
+#include "interaction/screens/OptionsManager.h"
+#include "interaction/screens/PagesManager.h"
+#include "interaction/screens/ScreenActions.h"
+#include "interaction/screens/ScreenFitting.h"
 
 namespace Wendrake::InteractionLayer {
 
@@ -55,6 +61,8 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<SendMethodReaction, SendFsmEventReaction, SetActiveReaction, MoveObjectReaction>();
     types.Add<LoadSceneAdditiveReaction, EmotionReaction, InteractorStateReaction, LoomworkGlobalVariableReaction>();
     types.Add<FictionGlobalCounterReaction, FictionGlobalTagReaction>();
+    types.Add<PagesManager, OptionsManager, CinematicBars, FadeInOut, CustomLoadSceneAction>();
+    types.Add<ResolutionScaler, SetDefaultResolution, TextMaxWidth, Click>();
 }
 
 }  // namespace Wendrake::InteractionLayer

@@ -1,6 +1,25 @@
 #include "toolkit/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "toolkit/animation/RealTime.h"
+#include "toolkit/input/AxisAsEvent.h"
+#include "toolkit/input/EscapeButton.h"
+#include "toolkit/utilities/OnOffEvent.h"
+#include "toolkit/utilities/ActivateOnlyOnPlatforms.h"
+#include "toolkit/ui/MenuActions.h"
+#include "toolkit/ui/Popup.h"
+#include "toolkit/ui/PanelsManager.h"
+#include "toolkit/ui/TabsManager.h"
+#include "toolkit/ui/NonDrawingGraphic.h"
+#include "toolkit/ui/ButtonFeedback.h"
+#include "toolkit/ui/MenuAids.h"
+#include "toolkit/ui/ControllerMappedElement.h"
+#include "toolkit/ui/GameSettingsManager.h"
+#include "toolkit/ui/FormItems.h"
+#include "toolkit/ui/ListItem.h"
+#include "toolkit/ui/List.h"
+#include "toolkit/ui/Reorderable.h"
+#include "toolkit/ui/InputValidation.h"
 #include "toolkit/animation/Fades.h"
 #include "toolkit/animation/Motions.h"
 #include "toolkit/geometry/BezierSpline.h"
@@ -31,6 +50,19 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Helper::Animation::EnterFromRightUI, Helper::Animation::ExitToRightUI>();
     types.Add<Helper::UI::MultilangText, Helper::UI::EditableText, UIDebug>();
     types.Add<Helper::UI::ClickableText, Helper::UI::UIParticlesManager>();
+    types.Add<Helper::Animation::RealTime, Helper::Input::AxisAsEvent, ActivateOnlyOnPlatforms>();
+    types.Add<Helper::Utilities::Popup, Helper::Utilities::EscapeButton, Helper::Utilities::OnOffEvent>();
+    types.Add<Helper::UI::ActivatePanelAction, Helper::UI::ConfirmationPopupAction, Helper::UI::DeleteFileAction>();
+    types.Add<Helper::UI::LoadSceneAction, Helper::UI::QuitApplicationAction, Helper::UI::ReloadCurrentSceneAction>();
+    types.Add<Helper::UI::PanelsManager, Helper::UI::PanelItem, Helper::UI::TabsManager, Helper::UI::Tab>();
+    types.Add<Helper::UI::GameSettingsManager, Helper::UI::DropDownSetting, Helper::UI::VolumeSetting>();
+    types.Add<Helper::UI::List, Helper::UI::NamedListItem, Helper::UI::ActivationListModule>();
+    types.Add<Helper::UI::MultipleChoice, Helper::UI::TextField, Helper::UI::ConfirmValueButton>();
+    types.Add<Helper::UI::Reorderable, Helper::UI::ReorderablesManager, Helper::UI::ConditionalItem>();
+    types.Add<Helper::UI::InputValidation, Helper::UI::InputValidationButton>();
+    types.Add<Helper::UI::ScalableButton, Helper::UI::TextColorTransitionButton, Helper::UI::NonDrawingGraphic>();
+    types.Add<Helper::UI::ScrollRectUtilities, Helper::UI::SelectFirstAvailableElementOnEnable>();
+    types.Add<Helper::UI::ControllerMappedElement>();
 }
 
 }  // namespace Wendrake::ToolkitLayer

@@ -1,5 +1,6 @@
 #include "engine/core/Copy.h"
 
+#include "engine/core/CopyListener.h"
 #include "engine/core/RuntimeParts.h"
 
 namespace Stage {
@@ -30,8 +31,10 @@ private:
         copy.SetActive(original.IsActiveSelf());
         m_links.Add(original, copy);
         Pair(original.GetTransform(), copy.GetTransform());
-        for (const auto& component : original.Components())
+        for (const auto& component : original.Components()) {
+            if (auto* listener = dynamic_cast<CopyListener*>(component.get())) listener->OnBeforeCopy();
             Pair(*component, copy.Attach(component->Description()->Make()));
+        }
         for (const Transform* child : original.GetTransform().Children())
             CopyHierarchy(child->GetObject(), &copy.GetTransform());
         return copy;

@@ -1,11 +1,13 @@
 #include "engine/formats/Xml.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/core/Utf8.h"
 #include "engine/formats/Stored.h"
 
 namespace Stage {
@@ -68,6 +70,16 @@ const XmlElement* XmlElement::Find(std::string_view childName) const {
 const XmlElement& XmlElement::Child(std::string_view childName) const {
     if (const XmlElement* child = Find(childName)) return *child;
     throw SerializationError(fmt::format("XML: <{}> has no <{}>", name, childName));
+}
+
+int XmlElement::Int() const {
+    const std::string_view digits = Utf8::Trim(text);
+    int number = 0;
+    const auto [end, problem] = std::from_chars(digits.begin(), digits.end(), number);
+    if (problem != std::errc() || end != digits.end()) {
+        throw SerializationError(fmt::format("the {} '{}' is not a whole number", name, digits));
+    }
+    return number;
 }
 
 XmlElement& XmlElement::Add(std::string childName, std::string childText) {

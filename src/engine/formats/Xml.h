@@ -20,6 +20,9 @@ struct XmlElement {
     // The same, but a SerializationError when there is none.
     const XmlElement& Child(std::string_view childName) const;
 
+    // Its text as a decimal number; a SerializationError when it is none.
+    int Int() const;
+
     XmlElement& Add(std::string childName, std::string childText = {});
 
     std::string name;

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Preferences.h"
 
 namespace Stage::Actions {
 
@@ -22,6 +23,22 @@ void Wait::OnEnter() {
 
 void Wait::OnFrame() {
     if (Clock::Reached(Now(), m_end)) FinishWith(finishEvent);
+}
+
+void StopTime::OnEnter() {
+    m_scaleBefore = Time::Scale();
+    Time::SetScale(0);
+}
+
+void StopTime::OnExit() { Time::SetScale(m_scaleBefore); }
+
+void SetPreference::Describe(Type<SetPreference>& type) {
+    type.Field("key", &SetPreference::key).Field("value", &SetPreference::value);
+}
+
+void SetPreference::OnEnter() {
+    Preferences::SetInt(*key, *value);
+    Finish();
 }
 
 void SendEvent::Describe(Type<SendEvent>& type) {

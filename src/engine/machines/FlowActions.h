@@ -23,6 +23,26 @@ private:
     double m_end = 0;
 };
 
+// Stops game time for as long as its state lasts. It never finishes.
+class StopTime : public Action {
+    void OnEnter() override;
+    void OnExit() override;
+
+    float m_scaleBefore = 1;
+};
+
+// Stores a whole number among the preferences, which are kept from run to run.
+class SetPreference : public Action {
+public:
+    static void Describe(Type<SetPreference>& type);
+
+    Var<std::string> key;
+    Var<int> value;
+
+private:
+    void OnEnter() override;
+};
+
 // Sends an event to other machines, or to its own.
 class SendEvent : public Action {
 public:

@@ -34,6 +34,8 @@ Sprite::Sprite(Resource<Texture> texture, Vec2 pivot, float pixelsPerUnit, Sprit
     if (!m_texture) throw std::invalid_argument("a sprite needs a texture");
     if (!(pixelsPerUnit > 0)) throw std::invalid_argument("pixels per unit must be above 0");
     m_pixelSize = m_texture->Size();
+    // A squeezed middle would be read from a coarser copy than the corners beside it, and leave a notch in the edge.
+    if (border.left + border.bottom + border.right + border.top > 0) m_texture->ForgoMipmaps();
 }
 
 const SpriteShape& Sprite::Shape() const {

@@ -106,7 +106,7 @@ void Texture::UploadColors() const {
     m_opaque = std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
     if (!m_opaque) Premultiply(image.Pixels());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    if (std::max(Width(), Height()) > largestMipmappedSide) return;
+    if (!m_mayHaveMipmaps || std::max(Width(), Height()) > largestMipmappedSide) return;
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }

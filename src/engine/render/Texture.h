@@ -38,6 +38,9 @@ public:
     // (so v = y / Height()). Only the rows that changed are sent to the device again.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> rows);
 
+    // Before it is first drawn: keeps it from being sampled through smaller copies of itself.
+    void ForgoMipmaps() { m_mayHaveMipmaps = false; }
+
     // For the device: binds it to the active texture unit, sending whatever is not there yet.
     void Bind(const GpuContext& context, bool repeat) const;
     // Known once it has been bound.
@@ -56,6 +59,7 @@ private:
     glm::ivec2 m_size;
     std::string m_fileName;
     std::vector<std::uint8_t> m_levels;
+    bool m_mayHaveMipmaps = true;
     mutable std::string m_png;
     mutable Image m_image;
     mutable int m_firstChangedRow = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/CopyListener.h"
 #include "engine/maths/Maths.h"
 
 namespace Stage {
@@ -20,7 +21,7 @@ struct Anchors {
 // A rectangle hung in its parent's rectangle by two anchors. It keeps the transform's local position at its pivot.
 // Moving the transform directly is as good as setting the anchored position. An object without a rectangle passes that
 // of its parent on to its children.
-class RectTransform : public Component {
+class RectTransform : public Component, public CopyListener {
 public:
     static void Describe(Type<RectTransform>& type);
 
@@ -90,6 +91,7 @@ private:
 
     void OnAuthoringReset() override;
     void OnAuthoringEdit() override { Place(); }
+    void OnBeforeCopy() override { m_anchoredPosition = AnchoredPosition(); }
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHits.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selection.h"
 
@@ -21,9 +22,11 @@ void Selectable::Describe(Type<Selectable>& type) {
     type.Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)
         .Field("navigation", &Selectable::navigation)
+        .Field("isDefault", &Selectable::isDefault)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors)
         .Operation("SetInteractable", &Selectable::SetInteractable)
+        .Operation("Press", &Selectable::Press)
         .Operation("Select", &Selectable::Select);
 }
 
@@ -33,6 +36,16 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::Select() {
     if (IsRunning()) Selection::Get().Select(this);
+}
+
+bool Selectable::IsReachable() const {
+    if (!IsRunning() || !IsInteractable()) return false;
+    const Ref<Object> top = HitAt(RectTransform::Of(GetObject()).ScreenRect().Center()).object;
+    return top && top->GetTransform().IsWithin(GetTransform());
+}
+
+void Selectable::Press() {
+    if (IsReachable()) OnSubmit();
 }
 
 bool Selectable::Navigates(Vec2 direction) const {

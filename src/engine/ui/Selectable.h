@@ -33,6 +33,10 @@ public:
     void SetInteractable(bool value) { interactable = value; }
 
     void Select();
+    // Whether a finger could work it now: it is shown, unlocked and not covered, as a menu is by a popup.
+    bool IsReachable() const;
+    // Submits it, if it is reachable: for a key that stands for a control.
+    void Press();
     bool Navigates(Vec2 direction) const;
 
     void OnPointerEnter(const PointerEvent& event) override;
@@ -49,6 +53,7 @@ public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     Navigation navigation = Navigation::Automatic;
+    bool isDefault = false;  // takes the keys while no reachable control is selected
     Ref<Graphic> targetGraphic;  // when empty, the first on or below its object
     StateColors colors;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/PointerHits.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RunningComponents.h"
 #include "engine/ui/Selectable.h"
@@ -28,12 +27,6 @@ bool IsSubmitPressed() {
 
 Vec2 CenterOnScreen(const Selectable& selectable) {
     return RectTransform::Of(selectable.GetObject()).ScreenRect().Center();
-}
-
-// Keys must not reach what a finger cannot, such as a menu under a popup.
-bool IsUncovered(const Selectable& selectable) {
-    const Ref<Object> top = HitAt(CenterOnScreen(selectable)).object;
-    return top && top->GetTransform().IsWithin(selectable.GetTransform());
 }
 
 }  // namespace
@@ -66,15 +59,34 @@ void Selection::Remove(Selectable& selectable) {
 }
 
 void Selection::Navigate() {
-    if (!m_current) return;
     const Vec2 direction = HeldDirection();
     if (IsTimeToMove(direction)) {
-        m_shown = true;
-        if (m_current->IsInteractable() && m_current->OnMove(direction)) return;
-        if (const Ref<Selectable> neighbour = NeighbourOfCurrent(direction)) Select(neighbour);
-    } else if (IsSubmitPressed() && m_shown && m_current->IsInteractable()) {
-        if (IsUncovered(*m_current)) m_current->OnSubmit();
+        Move(direction);
+    } else if (IsSubmitPressed()) {
+        Submit();
     }
+}
+
+void Selection::Move(Vec2 direction) {
+    if (!m_current || !m_current->IsReachable()) {
+        if (const Ref<Selectable> first = DefaultControl()) return Select(first);
+    }
+    if (!m_current) return;
+    m_shown = true;
+    if (m_current->IsInteractable() && m_current->OnMove(direction)) return;
+    if (const Ref<Selectable> neighbour = NeighbourOfCurrent(direction)) Select(neighbour);
+}
+
+void Selection::Submit() {
+    if (m_shown && m_current && m_current->IsReachable()) return m_current->OnSubmit();
+    if (const Ref<Selectable> control = DefaultControl(); control && !Input::IsTyping()) control->OnSubmit();
+}
+
+Ref<Selectable> Selection::DefaultControl() const {
+    for (const Ref<Selectable>& control : m_selectables) {
+        if (control->isDefault && control->IsReachable()) return control;
+    }
+    return nullptr;
 }
 
 bool Selection::IsTimeToMove(Vec2 direction) {
@@ -94,7 +106,7 @@ Ref<Selectable> Selection::NeighbourOfCurrent(Vec2 direction) const {
         const Vec2 offset = CenterOnScreen(*candidate) - origin;
         const float score = IsZero(offset) ? 0 : Dot(direction, offset) / SquaredLength(offset);
         if (score <= bestScore || candidate->navigation == Selectable::Navigation::None) continue;
-        if (!candidate->IsInteractable() || !IsUncovered(*candidate)) continue;
+        if (!candidate->IsReachable()) continue;
         best = candidate;
         bestScore = score;
     }

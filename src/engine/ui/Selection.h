@@ -30,6 +30,9 @@ public:
 
 private:
     void Navigate();
+    void Move(Vec2 direction);
+    void Submit();
+    Ref<Selectable> DefaultControl() const;
     bool IsTimeToMove(Vec2 direction);
     Ref<Selectable> NeighbourOfCurrent(Vec2 direction) const;
 

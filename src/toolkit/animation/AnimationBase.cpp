@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Stage.h"
+#include "toolkit/animation/RealTime.h"
 
 namespace Helper::Animation {
 
@@ -55,6 +56,7 @@ void AnimationBase::Rewind(Stage::Callback<> callback) {
 void AnimationBase::RunTowards(float end, Stage::Callback<> callback) {
     m_targetProgress = end;
     m_callback = std::move(callback);
+    m_inRealTime = RealTime::Covers(*this);
     if (progress() == 1 - end) m_delayTimer = m_delay;
     SetEnabled(true);
 }
@@ -81,8 +83,9 @@ void AnimationBase::Destroy() {
     Stage::Destroy(Stage::Ref<Component>(this));
 }
 
+// A component that was created before it may have told it to play already.
 void AnimationBase::OnCreate() {
-    SetEnabled(m_playAtStart);
+    SetEnabled(m_playAtStart || m_targetProgress != m_progress);
 }
 
 void AnimationBase::OnStart() {
@@ -92,13 +95,15 @@ void AnimationBase::OnStart() {
 }
 
 void AnimationBase::OnPhysicsStep() {
-    if (m_delayTimer > 0) m_delayTimer -= Stage::Time::Delta();
+    if (m_delayTimer > 0 && !m_inRealTime) m_delayTimer -= Stage::Time::Delta();
 }
 
 void AnimationBase::OnFrame() {
+    const float seconds = m_inRealTime ? Stage::Time::RealDelta() : Stage::Time::Delta();
+    if (m_delayTimer > 0 && m_inRealTime) m_delayTimer -= seconds;
     if (m_delayTimer > 0) return;
     // An infinite speed times a frame of no time would not be a number.
-    const float step = std::isinf(m_speed) ? 1 : m_speed * Stage::Time::Delta();
+    const float step = std::isinf(m_speed) ? 1 : m_speed * seconds;
     m_progress = Stage::MoveTowards(m_progress, m_targetProgress, step);
     UpdateAnimation(progress());
     if (m_progress == m_targetProgress) OnComplete();

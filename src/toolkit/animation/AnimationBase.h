@@ -89,6 +89,7 @@ private:
     Type m_type = Type::None;
     float m_loopDelay = 0;
     float m_delayTimer = 0;
+    bool m_inRealTime = false;
     Stage::Callback<> m_callback;
 };
 

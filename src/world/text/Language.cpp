@@ -1,12 +1,9 @@
 #include "world/text/Language.h"
 
-#include <charconv>
-
 #include "engine/Stage.h"
 #include "engine/core/Implementation.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Utf8.h"
-#include "engine/formats/Stored.h"
 #include "engine/formats/Xml.h"
 #include "engine/services/PhoneDevice.h"
 #include "toolkit/ui/MultilangText.h"
@@ -42,21 +39,11 @@ std::string FirstChoice() {
     return name;
 }
 
-int KeyOf(const Stage::XmlElement& entry) {
-    const std::string_view digits = Stage::Utf8::Trim(entry.Child("index").text);
-    int key = 0;
-    const auto [end, problem] = std::from_chars(digits.begin(), digits.end(), key);
-    if (problem != std::errc() || end != digits.end()) {
-        throw Stage::SerializationError(fmt::format("the index '{}' is not a whole number", digits));
-    }
-    return key;
-}
-
 void ReadEntries(const Stage::XmlElement& root, const std::string& languageName) {
     state->textNodes.clear();
     state->keysInFileOrder.clear();
     for (const Stage::XmlElement& entry : root.children) {
-        const int key = KeyOf(entry);
+        const int key = entry.Child("index").Int();
         if (state->textNodes.contains(key)) {
             Stage::Log::Error("Language {} contain multiple key at index {}", languageName, key);
             continue;
