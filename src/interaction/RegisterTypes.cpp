@@ -38,6 +38,7 @@
 #include "interaction/triggers/Triggers.h"
 #include "interaction/screens/CinematicBars.h"
 #include "interaction/screens/Click.h"
+#include "interaction/screens/NarratorUIBarScaler.h"
 #include "interaction/screens/OptionsManager.h"
 #include "interaction/screens/PagesManager.h"
 #include "interaction/screens/ScreenActions.h"
@@ -62,7 +63,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<LoadSceneAdditiveReaction, EmotionReaction, InteractorStateReaction, LoomworkGlobalVariableReaction>();
     types.Add<FictionGlobalCounterReaction, FictionGlobalTagReaction>();
     types.Add<PagesManager, OptionsManager, CinematicBars, FadeInOut, CustomLoadSceneAction>();
-    types.Add<ResolutionScaler, SetDefaultResolution, TextMaxWidth, Click>();
+    types.Add<ResolutionScaler, SetDefaultResolution, TextMaxWidth, Click, NarratorUIBarScaler>();
 }
 
 }  // namespace Wendrake::InteractionLayer

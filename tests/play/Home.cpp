@@ -4,7 +4,7 @@ namespace Testing {
 
 void PlayHome(Player& player) {
     player.TakePicture("arrival");
-    player.WalkTo(Stage::Vec3(0, 0, -3));
+    player.LeaveByTheArch();
 }
 
 }  // namespace Testing

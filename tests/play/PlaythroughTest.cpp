@@ -35,11 +35,23 @@ std::string NameOfPage(const testing::TestParamInfo<std::size_t>& page) {
 
 INSTANTIATE_TEST_SUITE_P(Story, Leg, testing::Range<std::size_t>(0, legs.size()), NameOfPage);
 
-TEST(Playthrough, GoesFromTheFirstPageToTheLast) {
+TEST(Playthrough, GoesFromTheTitleToTheLastPageWithARestartOnTheWay) {
     Game game;
     Player player(game);
-    ASSERT_TRUE(Stage::Scenes::Load(storyScenes.front()));
-    for (std::size_t page = 0; page < legs.size(); ++page) PlayLeg(player, page);
+    const auto launchAndTap = [&](std::string_view button) {
+        ASSERT_TRUE(Stage::Scenes::Load(Stage::Scenes::InBuild().front()));
+        player.TapButton(button);
+    };
+
+    launchAndTap("New game");
+    for (std::size_t page = 0; page < legs.size(); ++page) {
+        if (page == legs.size() / 2) {
+            game.Restart();
+            launchAndTap("Continue");
+        }
+        PlayLeg(player, page);
+    }
+    player.WaitForScene("Title");
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST_F(Rectangles, AMoveOfTheTransformHolds) {
     Show("    - {name: Badge, components: [RectTransform: top-right]}");
     game.Find("Badge").GetTransform().SetPosition({900, 450, 0});
     EXPECT_THAT(RectOf("Badge").AnchoredPosition(), Near(Vec2(-100, -50)));
+    Copy(game.Find("Badge"), &game.Find("Canvas").GetTransform())->SetName("Copy");
+    EXPECT_EQ(Box("Copy"), Box("Badge"));
 
     Screen::SetSize(2000, 500);
     game.Step(2);
