@@ -33,9 +33,6 @@
 #include "interaction/player/StayInNavmesh.h"
 #include "interaction/player/TouchRing.h"
 #include "interaction/player/WaitForInput.h"
-#include "interaction/triggers/CameraTriggerEvents.h"
-#include "interaction/triggers/TriggerEvents.h"
-#include "interaction/triggers/Triggers.h"
 #include "interaction/screens/CinematicBars.h"
 #include "interaction/screens/Click.h"
 #include "interaction/screens/NarratorUIBarScaler.h"
@@ -43,6 +40,9 @@
 #include "interaction/screens/PagesManager.h"
 #include "interaction/screens/ScreenActions.h"
 #include "interaction/screens/ScreenFitting.h"
+#include "interaction/triggers/CameraTriggerEvents.h"
+#include "interaction/triggers/TriggerEvents.h"
+#include "interaction/triggers/Triggers.h"
 
 namespace Wendrake::InteractionLayer {
 

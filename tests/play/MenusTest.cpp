@@ -34,7 +34,9 @@ protected:
         player.Tap(path);
         game.Run(0.5f);
     }
-    static float Decibels(std::string_view trim) { return *Stage::Resources::Load<Stage::AudioMixer>("Default")->Parameter(trim); }
+    static float Decibels(std::string_view trim) {
+        return *Stage::Resources::Load<Stage::AudioMixer>("Default")->Parameter(trim);
+    }
 
     // Every control can be touched and is wholly on screen, and every text stays inside its box.
     void ExpectTidy(std::string_view path, const std::string& picture) {
@@ -183,7 +185,8 @@ TEST_P(MenuLayout, FitsTheScreenInEveryLanguage) {
         player.WaitForScene("Title");
         ExpectTidy("Home/Title", prefix + "title");
         Open("Extras/Guide");
-        Open("Card/Next");
+        player.Swipe({0.7f, 0.5f}, {0.3f, 0.5f});
+        game.Run(1);
         ExpectTidy("Panels/Guide", prefix + "guide");
         Press(Key::Escape);
         Open("Title/New game");
@@ -195,7 +198,8 @@ TEST_P(MenuLayout, FitsTheScreenInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout, testing::Values(std::tuple(1280, 720), std::tuple(2400, 1080), std::tuple(1024, 768)));
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
+                         testing::Values(std::tuple(1280, 720), std::tuple(2400, 1080), std::tuple(1024, 768)));
 
 }  // namespace
 }  // namespace Testing

@@ -30,7 +30,9 @@ void StopTime::OnEnter() {
     Time::SetScale(0);
 }
 
-void StopTime::OnExit() { Time::SetScale(m_scaleBefore); }
+void StopTime::OnExit() {
+    Time::SetScale(m_scaleBefore);
+}
 
 void SetPreference::Describe(Type<SetPreference>& type) {
     type.Field("key", &SetPreference::key).Field("value", &SetPreference::value);

@@ -53,7 +53,7 @@ public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     Navigation navigation = Navigation::Automatic;
-    bool isDefault = false;  // takes the keys while no reachable control is selected
+    bool isDefault = false;      // takes the keys while no reachable control is selected
     Ref<Graphic> targetGraphic;  // when empty, the first on or below its object
     StateColors colors;
 

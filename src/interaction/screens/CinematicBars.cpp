@@ -20,9 +20,13 @@ void CinematicBars::Describe(Stage::Type<CinematicBars>& type) {
         .Operation("SetReveal", Stage::Overload<bool>(&CinematicBars::SetReveal));
 }
 
-Stage::Ref<CinematicBars> CinematicBars::cinematicBars() { return *newest; }
+Stage::Ref<CinematicBars> CinematicBars::cinematicBars() {
+    return *newest;
+}
 
-void CinematicBars::OnAuthoringReset() { animator = GetComponent<Stage::Animator>(); }
+void CinematicBars::OnAuthoringReset() {
+    animator = GetComponent<Stage::Animator>();
+}
 
 void CinematicBars::OnCreate() {
     m_children = GetComponentsInChildren<Stage::Graphic>(Stage::Inactive::Include);

@@ -34,7 +34,9 @@ void NarratorUIBarScaler::OnBegin() {
     m_rectTransform->SetWidth(restingShare * maxLengt);
 }
 
-void NarratorUIBarScaler::OnEnd() { targetLenght *= restingShare; }
+void NarratorUIBarScaler::OnEnd() {
+    targetLenght *= restingShare;
+}
 
 void NarratorUIBarScaler::OnFrame() {
     const Stage::Ref<CinematicBars> bars = CinematicBars::cinematicBars();

@@ -16,7 +16,9 @@ constexpr float swipeLength = 200;  // pixels
 
 }  // namespace
 
-bool PagesManager::Page::IsUsable() const { return m_transform->GetObject().IsActiveSelf(); }
+bool PagesManager::Page::IsUsable() const {
+    return m_transform->GetObject().IsActiveSelf();
+}
 
 void PagesManager::Page::SetInteractable(bool value) const {
     if (m_group) m_group->interactable = value;
@@ -51,7 +53,9 @@ void PagesManager::OnFrame() {
     pagesContainer->SetLocalPosition(position);
 }
 
-bool PagesManager::CanTurnTo(int page) const { return page >= 0 && page < std::ssize(pages) && pages[page].IsUsable(); }
+bool PagesManager::CanTurnTo(int page) const {
+    return page >= 0 && page < std::ssize(pages) && pages[page].IsUsable();
+}
 
 void PagesManager::OnEndDrag(const Stage::PointerEvent& event) {
     const float swipe = event.position.x - event.pressPosition.x;

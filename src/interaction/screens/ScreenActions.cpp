@@ -6,7 +6,9 @@
 
 namespace Wendrake {
 
-void FadeInOut::Describe(Stage::Type<FadeInOut>& type) { type.Base<MenuAction>().Field("duration", &FadeInOut::duration); }
+void FadeInOut::Describe(Stage::Type<FadeInOut>& type) {
+    type.Base<MenuAction>().Field("duration", &FadeInOut::duration);
+}
 
 // The fader owns the way back, so the screen clears also when this action has gone by then.
 void FadeInOut::Execute() {
@@ -19,6 +21,8 @@ void CustomLoadSceneAction::Describe(Stage::Type<CustomLoadSceneAction>& type) {
     type.Base<MenuAction>().Field("sceneName", &CustomLoadSceneAction::sceneName).AsShorthand();
 }
 
-void CustomLoadSceneAction::Execute() { Stage::FindComponent<SceneController>()->FadeAndLoadScene(sceneName); }
+void CustomLoadSceneAction::Execute() {
+    Stage::FindComponent<SceneController>()->FadeAndLoadScene(sceneName);
+}
 
 }  // namespace Wendrake

@@ -18,9 +18,13 @@ void ResolutionScaler::Describe(Stage::Type<ResolutionScaler>& type) {
     type.Field("curveRatioToScaler", &ResolutionScaler::curveRatioToScaler).Field("scaler", &ResolutionScaler::scaler);
 }
 
-void ResolutionScaler::OnAuthoringReset() { scaler = GetComponent<Stage::CanvasScaler>(); }
+void ResolutionScaler::OnAuthoringReset() {
+    scaler = GetComponent<Stage::CanvasScaler>();
+}
 
-void ResolutionScaler::OnFrame() { scaler->matchWidthOrHeight = curveRatioToScaler.Evaluate(Stage::Screen::Aspect()); }
+void ResolutionScaler::OnFrame() {
+    scaler->matchWidthOrHeight = curveRatioToScaler.Evaluate(Stage::Screen::Aspect());
+}
 
 void SetDefaultResolution::Describe(Stage::Type<SetDefaultResolution>& type) {
     type.Field("resolutionIndex", &SetDefaultResolution::resolutionIndex)
@@ -46,13 +50,17 @@ void SetDefaultResolution::SetResolution(int index, bool inFullScreen) {
     Stage::Screen::SetFullScreen(inFullScreen);
 }
 
-void TextMaxWidth::Describe(Stage::Type<TextMaxWidth>& type) { type.Field("maxWidth", &TextMaxWidth::maxWidth).AsShorthand(); }
+void TextMaxWidth::Describe(Stage::Type<TextMaxWidth>& type) {
+    type.Field("maxWidth", &TextMaxWidth::maxWidth).AsShorthand();
+}
 
 void TextMaxWidth::OnCreate() {
     m_text = GetComponent<Stage::Text>();
     m_element = GetComponent<Stage::LayoutElement>();
 }
 
-void TextMaxWidth::OnFrame() { m_element->SetPreferredWidth(std::min(m_text->PreferredWidth(), maxWidth)); }
+void TextMaxWidth::OnFrame() {
+    m_element->SetPreferredWidth(std::min(m_text->PreferredWidth(), maxWidth));
+}
 
 }  // namespace Wendrake

@@ -21,7 +21,9 @@ void AxisAsEvent::Trigger(float sign) {
     if (sign < 0) m_onNegative.Raise();
 }
 
-void AxisAsEvent::OnCreate() { m_canvasGroup = GetComponentInParents<Stage::CanvasGroup>(); }
+void AxisAsEvent::OnCreate() {
+    m_canvasGroup = GetComponentInParents<Stage::CanvasGroup>();
+}
 
 void AxisAsEvent::OnLateFrame() {
     if (m_canvasGroup && !m_canvasGroup->interactable) return;

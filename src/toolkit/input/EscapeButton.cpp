@@ -5,7 +5,9 @@
 
 namespace Helper::Utilities {
 
-void EscapeButton::Describe(Stage::Type<EscapeButton>& type) { type.Field("onClick", &EscapeButton::onClick); }
+void EscapeButton::Describe(Stage::Type<EscapeButton>& type) {
+    type.Field("onClick", &EscapeButton::onClick);
+}
 
 void EscapeButton::OnFrame() {
     if (Stage::Input::KeyReleased(Stage::Key::Escape)) onClick.Raise();

@@ -28,10 +28,16 @@ void ControllerButton::Describe(Stage::Type<ControllerButton>& type) {
     type.Field("code", &ControllerButton::code).Field("icon", &ControllerButton::icon);
 }
 
-bool SwitchBasicInput::GetButton(SwitchButton button) { return Ask(Stage::Input::KeyHeld, button); }
+bool SwitchBasicInput::GetButton(SwitchButton button) {
+    return Ask(Stage::Input::KeyHeld, button);
+}
 
-bool SwitchBasicInput::GetButtonDown(SwitchButton button) { return Ask(Stage::Input::KeyPressed, button); }
+bool SwitchBasicInput::GetButtonDown(SwitchButton button) {
+    return Ask(Stage::Input::KeyPressed, button);
+}
 
-bool SwitchBasicInput::GetButtonUp(SwitchButton button) { return Ask(Stage::Input::KeyReleased, button); }
+bool SwitchBasicInput::GetButtonUp(SwitchButton button) {
+    return Ask(Stage::Input::KeyReleased, button);
+}
 
 }  // namespace Helper::Input

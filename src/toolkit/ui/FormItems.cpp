@@ -23,7 +23,9 @@ void MultipleChoice::Describe(Stage::Type<MultipleChoice>& type) {
     type.Field("defaultButton", &MultipleChoice::defaultButton).Operation("Select", &MultipleChoice::Select);
 }
 
-void MultipleChoice::OnCreate() { m_buttons = GetComponentsInChildren<Stage::Button>(); }
+void MultipleChoice::OnCreate() {
+    m_buttons = GetComponentsInChildren<Stage::Button>();
+}
 
 void MultipleChoice::OnStart() {
     for (int index = 0; index < std::ssize(m_buttons); ++index) {
@@ -39,7 +41,8 @@ void MultipleChoice::Select(int index) {
 }
 
 void TextField::OnCreate() {
-    GetComponentInChildren<Stage::InputField>()->onValueChanged.Join(this, [this](const std::string& text) { SetValue(text); });
+    GetComponentInChildren<Stage::InputField>()->onValueChanged.Join(
+        this, [this](const std::string& text) { SetValue(text); });
 }
 
 void ConfirmValueButton::Describe(Stage::Type<ConfirmValueButton>& type) {
@@ -52,6 +55,8 @@ void ConfirmValueButton::OnCreate() {
     Evaluate();
 }
 
-void ConfirmValueButton::Evaluate() { m_button->interactable = std::ranges::all_of(items, &Item::HasValue); }
+void ConfirmValueButton::Evaluate() {
+    m_button->interactable = std::ranges::all_of(items, &Item::HasValue);
+}
 
 }  // namespace Helper::UI

@@ -36,7 +36,8 @@ void GameSettingsManager::Load() {
 
     const Entries stored = m_dictionary;  // restoring one setting may save them all
     for (const Stage::Ref<Setting>& setting : m_settings) {
-        if (const auto entry = stored.find(setting->Name()); entry != stored.end()) setting->InitializeValue(entry->second);
+        if (const auto entry = stored.find(setting->Name()); entry != stored.end())
+            setting->InitializeValue(entry->second);
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float typingPause = 1;  // seconds
 
-bool IsEmpty(const Stage::Ref<Stage::InputField>& field) { return field->Content().empty(); }
+bool IsEmpty(const Stage::Ref<Stage::InputField>& field) {
+    return field->Content().empty();
+}
 
 bool IsUnfinished(const Stage::Ref<InputValidation>& input) {
     return input->GetObject().IsActive() && (input->error() || IsEmpty(input->inputField()));
@@ -25,7 +27,9 @@ void InputValidation::Describe(Stage::Type<InputValidation>& type) {
         .Field("onHideErrorMessage", &InputValidation::onHideErrorMessage);
 }
 
-void InputValidation::OnCreate() { m_inputField = GetComponentInChildren<Stage::InputField>(); }
+void InputValidation::OnCreate() {
+    m_inputField = GetComponentInChildren<Stage::InputField>();
+}
 
 void InputValidation::OnStart() {
     m_inputField->onEndEdit.Join(this, &InputValidation::OnLostFocus);
@@ -46,7 +50,9 @@ void InputValidation::OnFrame() {
     SetEnabled(false);
 }
 
-void InputValidation::OnStopWriting() { m_error = !IsValid(m_inputField->Content(), true); }
+void InputValidation::OnStopWriting() {
+    m_error = !IsValid(m_inputField->Content(), true);
+}
 
 void InputValidation::OnLostFocus(const std::string& text) {
     m_error = !IsValid(text, true);

@@ -25,7 +25,9 @@ void List::OnCreate() {
     for (const Entry& item : m_items) item->onSelection().Join(this, &List::OnItemSelection);
 }
 
-void List::Add(Entry item) { Take(item, m_items.size(), Movement::AtOnce); }
+void List::Add(Entry item) {
+    Take(item, m_items.size(), Movement::AtOnce);
+}
 
 void List::Insert(Entry item, int at) {
     if (at < 0 || at > std::ssize(m_items)) throw std::out_of_range(fmt::format("The list has no place {}", at));
@@ -105,14 +107,20 @@ void List::OnItemSelection(Entry item) {
     onSelection.Raise(item);
 }
 
-void ListModule::Describe(Stage::Type<ListModule>& type) { type.Operation("OnSelection", &ListModule::OnSelection); }
+void ListModule::Describe(Stage::Type<ListModule>& type) {
+    type.Operation("OnSelection", &ListModule::OnSelection);
+}
 
 void ActivationListModule::Describe(Stage::Type<ActivationListModule>& type) {
     type.Base<ListModule>().Field("startActive", &ActivationListModule::startActive);
 }
 
-void ActivationListModule::OnCreate() { GetObject().SetActive(startActive); }
+void ActivationListModule::OnCreate() {
+    GetObject().SetActive(startActive);
+}
 
-void ActivationListModule::OnSelection(List::Entry item) { GetObject().SetActive(static_cast<bool>(item)); }
+void ActivationListModule::OnSelection(List::Entry item) {
+    GetObject().SetActive(static_cast<bool>(item));
+}
 
 }  // namespace Helper::UI

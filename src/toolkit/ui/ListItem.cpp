@@ -7,9 +7,13 @@
 
 namespace Helper::UI {
 
-void ListItem::Describe(Stage::Type<ListItem>& type) { type.Field("animation", &ListItem::animation); }
+void ListItem::Describe(Stage::Type<ListItem>& type) {
+    type.Field("animation", &ListItem::animation);
+}
 
-Stage::RectTransform& ListItem::rectTransform() const { return Stage::RectTransform::Of(GetObject()); }
+Stage::RectTransform& ListItem::rectTransform() const {
+    return Stage::RectTransform::Of(GetObject());
+}
 
 void ListItem::OnCreate() {
     GetComponent<Stage::Button>()->onClick.Join(this, &ListItem::Select);
@@ -48,6 +52,8 @@ void ListItem::Destroy() {
     OnItemDestroy();
 }
 
-void ListItem::SetLocked(bool locked) const { GetComponent<Stage::Button>()->interactable = !locked; }
+void ListItem::SetLocked(bool locked) const {
+    GetComponent<Stage::Button>()->interactable = !locked;
+}
 
 }  // namespace Helper::UI

@@ -4,6 +4,8 @@
 
 namespace Helper::UI {
 
-void MenuAction::Describe(Stage::Type<MenuAction>& type) { type.Operation("Execute", &MenuAction::Execute); }
+void MenuAction::Describe(Stage::Type<MenuAction>& type) {
+    type.Operation("Execute", &MenuAction::Execute);
+}
 
 }  // namespace Helper::UI

@@ -18,7 +18,9 @@ void ActivatePanelAction::Describe(Stage::Type<ActivatePanelAction>& type) {
     type.Base<MenuAction>().Field("panelName", &ActivatePanelAction::panelName).AsShorthand();
 }
 
-void ActivatePanelAction::OnCreate() { m_manager = GetComponentInParents<PanelsManager>(); }
+void ActivatePanelAction::OnCreate() {
+    m_manager = GetComponentInParents<PanelsManager>();
+}
 
 void ActivatePanelAction::Execute() {
     if (m_manager) m_manager->ActivatePanel(panelName);
@@ -54,12 +56,16 @@ void LoadSceneAction::Describe(Stage::Type<LoadSceneAction>& type) {
     type.Base<MenuAction>().Field("m_name", &LoadSceneAction::m_name).AsShorthand();
 }
 
-void LoadSceneAction::Execute() { ApplicationManager::instance()->LoadScene(m_name, true); }
+void LoadSceneAction::Execute() {
+    ApplicationManager::instance()->LoadScene(m_name, true);
+}
 
 void ReloadCurrentSceneAction::Execute() {
     ApplicationManager::instance()->LoadScene(Stage::Scenes::Active().Name(), true);
 }
 
-void QuitApplicationAction::Execute() { Stage::Runtime::Current().Quit(); }
+void QuitApplicationAction::Execute() {
+    Stage::Runtime::Current().Quit();
+}
 
 }  // namespace Helper::UI

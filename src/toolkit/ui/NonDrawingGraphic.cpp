@@ -9,6 +9,8 @@ void NonDrawingGraphic::Describe(Stage::Type<NonDrawingGraphic>& type) {
     type.Base<Graphic>().Operation("ShowInter", &NonDrawingGraphic::ShowInter);
 }
 
-void NonDrawingGraphic::ShowInter() { Stage::PublisherSdk::Current().ShowInterstitial(); }
+void NonDrawingGraphic::ShowInter() {
+    Stage::PublisherSdk::Current().ShowInterstitial();
+}
 
 }  // namespace Helper::UI

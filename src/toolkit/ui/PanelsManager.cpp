@@ -13,8 +13,10 @@ namespace Helper::UI {
 void PanelItem::Describe(Stage::Type<PanelItem>& type) {
     type.Field("onEnable", &PanelItem::onEnable)
         .Field("onDisable", &PanelItem::onDisable)
-        .Operation("Activate", +[](PanelItem& panel) { panel.Activate(); })
-        .Operation("Deactivate", +[](PanelItem& panel) { panel.Deactivate(); })
+        .Operation(
+            "Activate", +[](PanelItem& panel) { panel.Activate(); })
+        .Operation(
+            "Deactivate", +[](PanelItem& panel) { panel.Deactivate(); })
         .Operation("SetInteractable", &PanelItem::SetInteractable)
         .Operation("SetFull", &PanelItem::SetFull);
 }
@@ -61,7 +63,9 @@ void PanelsManager::Describe(Stage::Type<PanelsManager>& type) {
         .Operation("ActivatePanel", Stage::Overload<const std::string&>(&PanelsManager::ActivatePanel));
 }
 
-void PanelsManager::OnCreate() { m_items = GetComponentsInChildren<PanelItem>(); }
+void PanelsManager::OnCreate() {
+    m_items = GetComponentsInChildren<PanelItem>();
+}
 
 void PanelsManager::OnStart() {
     for (const Stage::Ref<PanelItem>& panel : m_items) {

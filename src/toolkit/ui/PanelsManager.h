@@ -25,7 +25,9 @@ public:
 
     void SetInteractable(bool value) { m_blocker->SetActive(!value); }
     void SetFull() { m_animation->SetFull(true); }
-    void SetAnimationParameters(const Animation::AnimationBase::Settings& settings) { m_animation->Initialize(settings); }
+    void SetAnimationParameters(const Animation::AnimationBase::Settings& settings) {
+        m_animation->Initialize(settings);
+    }
 
     Stage::SceneEvent onEnable;   // once it has slid in
     Stage::SceneEvent onDisable;  // as it begins to slide out

@@ -73,7 +73,9 @@ void Popup::FitToMessage() const {
     m_popupRectTransform->SetHeight(m_buttonHeight + 2 * margin + textHeight + gapAboveButtons);
 }
 
-void Popup::OnEnable() { m_appearing = StartSequence(Appear()); }
+void Popup::OnEnable() {
+    m_appearing = StartSequence(Appear());
+}
 
 Stage::Sequence Popup::Appear() {
     co_await Stage::NextFrame();

@@ -14,7 +14,9 @@ void Reorderable::Describe(Stage::Type<Reorderable>& type) {
         .Operation("SetActive", &Reorderable::SetActive);
 }
 
-Stage::RectTransform& Reorderable::rectTransform() const { return Stage::RectTransform::Of(GetObject()); }
+Stage::RectTransform& Reorderable::rectTransform() const {
+    return Stage::RectTransform::Of(GetObject());
+}
 
 void Reorderable::OnStart() {
     if (m_active) return;  // an item that started earlier has shown it
@@ -33,7 +35,9 @@ void Reorderable::SetActive(bool value) {
     OnChange.Raise();
 }
 
-void Reorderable::Vanish() { GetObject().SetActive(false); }
+void Reorderable::Vanish() {
+    GetObject().SetActive(false);
+}
 
 void ReorderablesManager::Describe(Stage::Type<ReorderablesManager>& type) {
     type.Field("translationDuration", &ReorderablesManager::translationDuration)
@@ -58,7 +62,9 @@ void ConditionalItem::Condition::Describe(Stage::Type<Condition>& type) {
     type.Field("item", &Condition::item).Field("not", &Condition::negated).Field("value", &Condition::value);
 }
 
-bool ConditionalItem::Condition::Holds() const { return (item->ValueAsText() == value) != negated; }
+bool ConditionalItem::Condition::Holds() const {
+    return (item->ValueAsText() == value) != negated;
+}
 
 void ConditionalItem::Describe(Stage::Type<ConditionalItem>& type) {
     type.Field("m_conditions", &ConditionalItem::m_conditions);
@@ -69,6 +75,8 @@ void ConditionalItem::OnCreate() {
     for (const Condition& condition : m_conditions) condition.item->OnChange.Join(this, &ConditionalItem::Evaluate);
 }
 
-void ConditionalItem::Evaluate() const { m_item->SetActive(std::ranges::all_of(m_conditions, &Condition::Holds)); }
+void ConditionalItem::Evaluate() const {
+    m_item->SetActive(std::ranges::all_of(m_conditions, &Condition::Holds));
+}
 
 }  // namespace Helper::UI

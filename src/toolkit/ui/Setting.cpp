@@ -30,7 +30,9 @@ void DropDownSetting::OnCreate() {
     value = dropdown.Value();
 }
 
-void DropDownSetting::InitializeValue(const Value& stored) { Restore<Stage::Dropdown, int>(*this, stored); }
+void DropDownSetting::InitializeValue(const Value& stored) {
+    Restore<Stage::Dropdown, int>(*this, stored);
+}
 
 void DropDownSetting::OnValueChanged(int index) {
     value = index;
@@ -43,7 +45,9 @@ void SliderSetting::OnCreate() {
     value = slider.Value();
 }
 
-void SliderSetting::InitializeValue(const Value& stored) { Restore<Stage::Slider, float>(*this, stored); }
+void SliderSetting::InitializeValue(const Value& stored) {
+    Restore<Stage::Slider, float>(*this, stored);
+}
 
 void SliderSetting::OnValueChanged(float sliderValue) {
     value = sliderValue;

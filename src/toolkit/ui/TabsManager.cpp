@@ -39,7 +39,8 @@ void TabsManager::Describe(Stage::Type<TabsManager>& type) {
     type.Field("start", &TabsManager::start)
         .Field("reorganizeTabs", &TabsManager::reorganizeTabs)
         .Field("tabs", &TabsManager::tabs)
-        .Operation("Select", +[](TabsManager& manager, int index) { manager.Select(index); })
+        .Operation(
+            "Select", +[](TabsManager& manager, int index) { manager.Select(index); })
         .Operation("InstantSelect", &TabsManager::InstantSelect);
 }
 

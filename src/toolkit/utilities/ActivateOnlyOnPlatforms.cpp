@@ -24,6 +24,9 @@ Flag FlagOf(Stage::Platform platform) {
 }  // namespace
 
 template <>
+inline constexpr int Stage::enumeratorLimit<Flag> = static_cast<int>(Flag::Switch) + 1;
+
+template <>
 struct Stage::Codec<Platforms> {
     static void Read(const Node& node, Platforms& platforms, Reader& reader) {
         platforms.flags = 0;

@@ -128,8 +128,10 @@ TEST_F(Forms, AFieldComplainsOnlyOnceTheTypingStops) {
 TEST_F(Forms, APatternThatDoesNotCompileIsAnErrorAndMatchesNothing) {
     ShowValidatedField("(");
     hand.Type("(");
-    EXPECT_THAT(game.TakeErrors(), testing::SizeIs(1));
     EXPECT_TRUE(game.Find<InputValidation>().error());
+    hand.TapKey(Stage::Key::Return);
+    EXPECT_TRUE(game.Find("Complaint").IsActive());
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("Regular expression")));
 }
 
 }  // namespace

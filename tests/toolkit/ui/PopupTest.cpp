@@ -1,9 +1,8 @@
-#include "toolkit/ui/Popup.h"
-
 #include "engine/formats/Stored.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "toolkit/ui/HardCodedMessages.h"
+#include "toolkit/ui/Popup.h"
 #include "toolkit/ui/TwoLanguages.h"
 
 namespace Testing {
@@ -14,8 +13,11 @@ using Helper::Utilities::Popup;
 
 class Popups : public UiFixture {
 protected:
+    Popups() { game.Load("- components: [AudioManager]"); }
+
     void Open(Popup::Type type, const std::string& message = "Really?") {
-        Popup::instance()->Activate(message, type, {Popup::instance().Get(), [this](bool yes) { answers.push_back(yes); }});
+        Popup::instance()->Activate(message, type,
+                                    {Popup::instance().Get(), [this](bool yes) { answers.push_back(yes); }});
         game.Run(0.5f);
     }
 

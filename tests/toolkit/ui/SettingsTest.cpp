@@ -24,9 +24,12 @@ protected:
 )";
 
     void Store(std::string_view bytes) const { Stage::Files::Replace(game.DataFolder() / "settings.bytes", bytes); }
-    Entries Stored() const { return Stage::Nrbf::Decode<Entries>(*Stage::Files::Read(game.DataFolder() / "settings.bytes")); }
+    Entries Stored() const {
+        return Stage::Nrbf::Decode<Entries>(*Stage::Files::Read(game.DataFolder() / "settings.bytes"));
+    }
     long Saves() {
-        return std::ranges::count_if(game.TakeInfos(), [](const auto& line) { return line.starts_with("SaveBinaryData"); });
+        return std::ranges::count_if(game.TakeInfos(),
+                                     [](const auto& line) { return line.starts_with("SaveBinaryData"); });
     }
     static float Decibels() { return *Stage::Resources::Load<Stage::AudioMixer>("Default")->Parameter("MusicVolume"); }
 };
