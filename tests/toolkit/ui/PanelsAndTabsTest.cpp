@@ -9,9 +9,9 @@ namespace {
 
 using namespace Helper::UI;
 
-class Panels : public UiFixture {
+class SlidingPanels : public UiFixture {
 protected:
-    Panels() {
+    SlidingPanels() {
         Show(R"(
   - name: Panels
     components: [RectTransform: stretch, PanelsManager, RealTime]
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(Panels, SlideInFromTheRightAndOutAgainEvenWhileTimeIsStopped) {
+TEST_F(SlidingPanels, SlideInFromTheRightAndOutAgainEvenWhileTimeIsStopped) {
     Stage::Time::SetScale(0);
     PanelsManager& manager = game.Find<PanelsManager>();
     EXPECT_THAT(Shown(), testing::ElementsAre("First"));
