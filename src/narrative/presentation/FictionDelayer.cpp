@@ -84,7 +84,7 @@ void CharactersFictionDelayer::Describe(Stage::Type<CharactersFictionDelayer>& t
 void CharactersFictionDelayer::OnNewStory(Story& story) {
     FictionDelayer::OnNewStory(story);
     m_characters = Stage::FindComponents<FictionCharacter>();
-    m_currentCharacter = nullptr;
+    GiveFloorTo(nullptr);
     m_justDisrupted = false;
 }
 
@@ -102,7 +102,7 @@ void CharactersFictionDelayer::AddPunchline(LinePtr line) {
 // A bubble that fails is reported, and the story goes on without that line.
 void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
     if (const auto speaker = FindByVPID(m_characters, line->speaker)) {
-        m_currentCharacter = speaker;
+        GiveFloorTo(speaker);
         Stage::Contain(*speaker, [&] {
             speaker->bubble()->automaticContinue = !waitForClick;
             speaker->AddDialogLine(*line);
@@ -118,10 +118,16 @@ void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
 
 void CharactersFictionDelayer::ActivatePunchline(const std::string& text, const std::string& speaker) {
     if (const auto character = FindByVPID(m_characters, speaker)) {
-        m_currentCharacter = character;
+        GiveFloorTo(character);
         character->AddDialogLine(text);
     }
     RestartTimer();
+}
+
+// Clicks reach only the current character, so one who is cut off must not be left waiting for a click.
+void CharactersFictionDelayer::GiveFloorTo(Stage::Ref<FictionCharacter> character) {
+    const Stage::Ref<FictionCharacter> before = std::exchange(m_currentCharacter, character);
+    if (before && before != character && before->speaking()) before->bubble()->FinishAlone();
 }
 
 void CharactersFictionDelayer::SpecificUpdate() {

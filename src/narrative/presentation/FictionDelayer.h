@@ -81,6 +81,8 @@ private:
     void OnInterruption() override;
     void SpecificUpdate() override;
 
+    void GiveFloorTo(Stage::Ref<FictionCharacter> character);
+
     std::vector<Stage::Ref<FictionCharacter>> m_characters;
     Stage::Ref<FictionCharacter> m_currentCharacter;
     int m_linesUnderWay = 0;  // activations that have not returned yet

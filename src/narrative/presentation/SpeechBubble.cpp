@@ -104,6 +104,11 @@ void SpeechBubble::ForceContinue() {
     }
 }
 
+void SpeechBubble::FinishAlone() {
+    automaticContinue = true;
+    if (m_active) displayer()->CallWhenRead({this, &SpeechBubble::Continue});
+}
+
 void SpeechBubble::Deactivate() {
     m_queue.clear();
     SetVisible(false);

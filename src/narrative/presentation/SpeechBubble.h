@@ -40,6 +40,8 @@ public:
     void Continue();
     // Completes the page, or goes on from one that is complete.
     void ForceContinue();
+    // For when no click will reach it any more: it gets through its line by itself.
+    void FinishAlone();
     void Deactivate();
 
     // The narrator's looks: black without a backdrop or white on one, and in the middle or low.

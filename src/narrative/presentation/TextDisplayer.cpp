@@ -108,6 +108,11 @@ void TextDisplayer::ForceTextDisplay() {
     end.Raise();
 }
 
+void TextDisplayer::CallWhenRead(Stage::Callback<> callback) {
+    if (m_step == Step::None) return callback();
+    m_callback = std::move(callback);
+}
+
 // A wait that is cut short must not leave the speaker holding their breath.
 void TextDisplayer::Interrupt() {
     m_step = Step::None;

@@ -43,6 +43,8 @@ public:
     void SetText(const std::string& text, const std::string& prefix, Stage::Callback<> callback);
     // Completes the page at once, and leaves it standing: the callback does not come.
     void ForceTextDisplay();
+    // Replaces the callback of the page in hand; with none in hand, it is called now.
+    void CallWhenRead(Stage::Callback<> callback);
     void ForceEnd() const { end.Raise(); }
     void Pause(bool paused);
     // Dark letters for a light background, and the other way round.

@@ -64,6 +64,15 @@ TEST_F(PacingTest, WaitsForTheForceButton) {
     EXPECT_EQ(Said("Ann") + Said("Player"), "Two");
 }
 
+TEST_F(PacingTest, ASpeakerWhoIsCutOffDoesNotWaitForAClick) {
+    Delayer().waitForClick = true;
+    Play("script: [{say: Ann, text: One}, {say: Ann, text: Two}]");
+    game.Run(1);
+    Play("script: [{say: Player, text: Three}]");
+    game.Run(1);
+    EXPECT_EQ(Said("Ann") + Said("Player"), "Three");
+}
+
 TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
     Play(R"(
         script:
