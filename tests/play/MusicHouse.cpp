@@ -3,7 +3,6 @@
 #include "Dialogue.h"
 #include "Legs.h"
 #include "narrative/driver/FictionGlobalObjects.h"
-#include "support/Script.h"
 
 namespace Testing {
 namespace {
@@ -14,7 +13,7 @@ void MeetMaud(Player& player) {
     player.WalkTo("/House/Doorstep");
     player.TakePicture("door");
     player.WalkTo("/House/Guest");
-    player.WaitForText("Go up to her, and say hello.");
+    player.WaitForText("Go and say hello.");
     player.TakePicture("indoors");
     player.TapButton("Talk");
 
@@ -74,8 +73,7 @@ TEST(MusicHouse, MaudIsHeardOutAndRememberedAfterARestart) {
 
     game.Restart();
     Stage::Scenes::Load("Persistent");
-    game.Step();
-    const Script continuing(game, "LoadLastSave");
+    player.TapButton("Continue");
     player.WaitForScene("5_Aveugle");
     EXPECT_TRUE(RezazidEruraz::Engine::FictionGlobalObjects::instance()->ContainsTag(Stage::NameHash("MetMaud")));
     player.TakePicture("continued");
