@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "Player.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "toolkit/ui/List.h"
+
+namespace Testing {
+namespace {
+
+class Workshop : public testing::Test {
+protected:
+    Workshop() {
+        Stage::Scenes::Load("Workshop");
+        player.WaitForScene("Workshop");
+    }
+
+    void OpenTab(const std::string& tab) {
+        if (!Stage::FindObject("/Toolkit/Panel")) player.Tap("/Toolkit/Open");
+        if (!Stage::FindObject(tab + "/Content")) player.Tap(tab + "/Button");
+        game.Run(0.6f);
+    }
+
+    Game game;
+    Player player{game};
+};
+
+TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
+    const Stage::Vec3 crate = game.Find("/Engine/Crate").GetTransform().Position();
+    const Stage::Vec3 goal = game.Find("/Engine/Goal").GetTransform().Position();
+    float nearest = Stage::infinity;
+    player.WaitFor("the walk", [&] {
+        nearest = std::min(nearest, Stage::Distance(player.Position(), crate));
+        return Stage::Distance(player.Position(), goal) < 0.5f;
+    });
+    game.Run(2);
+    player.TakePicture("engine");
+    EXPECT_GT(nearest, 0.7f);
+    EXPECT_GT(game.Find("/Engine/Ball").GetTransform().Position().x, goal.x - 1);
+
+    player.WalkTo(Stage::Vec3(-21, 0, -6));
+    player.TapButton("Drop a stone");
+    game.Run(0.7f);
+    player.TakePicture("gadgets");
+    player.WaitFor("the stone to go back to its pool", [] { return !Stage::FindObject("Workshop stone"); });
+}
+
+TEST_F(Workshop, TheToolkitsTabsWork) {
+    OpenTab("List");
+    const auto& names = game.Find<Helper::UI::List>("Window/Names");
+    player.TapButton("Tuck");
+    player.TakePicture("list");
+    player.TapButton("Remove");
+    EXPECT_EQ(names.items().size(), 6);
+    player.TapButton("Refill");
+    EXPECT_EQ(names.items().size(), 7);
+
+    OpenTab("Form");
+    player.TapButton("By post");
+    game.Run(0.5f);
+    player.Tap("Rows/Name/Box");
+    player.hand.Type("Zoé");
+    player.Tap("Rows/Page/Box");
+    player.hand.Type("1x");
+    player.WaitForText("One or two digits");
+    player.TakePicture("form");
+    player.hand.TapKey(Stage::Key::Backspace);
+    player.TapButton("Send");
+    player.TapButton("Yes");
+    EXPECT_EQ(game.Find<Stage::InputField>("Rows/Name/Box").Content(), "");
+
+    OpenTab("Controls");
+    player.TakePicture("controls");
+    player.hand.TapKey(Stage::Key::PadEast);
+    EXPECT_FALSE(game.Find("Content/Lantern/Flame").IsActive());
+
+    OpenTab("Motion");
+    player.WaitForText("glimmers");
+    player.TakePicture("motion");
+
+    OpenTab("Actions");
+    player.TakePicture("actions");
+    player.TapButton("Restart the game");
+    player.WaitFor("the title", [&] { return player.Reads("New game"); });
+}
+
+}  // namespace
+}  // namespace Testing
