@@ -5,6 +5,7 @@
 #include "scripting/actions/CameraActions.h"
 #include "scripting/actions/CharacterActions.h"
 #include "scripting/actions/ControlActions.h"
+#include "scripting/actions/InteractionActions.h"
 #include "scripting/actions/DialogueActions.h"
 #include "scripting/actions/EmotionActions.h"
 #include "scripting/actions/FloatActions.h"
@@ -18,6 +19,9 @@
 #include "scripting/actions/TagActions.h"
 #include "scripting/actions/TextActions.h"
 #include "scripting/actions/TransformStoreActions.h"
+#include "scripting/debug/AuthoringAids.h"
+#include "scripting/debug/MenuDebug.h"
+#include "scripting/debug/SpeedCheat.h"
 
 namespace Wendrake::ScriptingLayer {
 
@@ -41,6 +45,9 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<SetGameCameraMode, SetGameCameraSizeMode, EaseCameraAttenuation, CameraMoveTo>();
     types.Add<StopPlayer, TeleportActor, TurnBack, SetNavmeshMask>();
     types.Add<ActivateWaitForClickDelayerMode, SetNarrationTextSettings, SetSpeedTextMultiplicator>();
+    types.Add<CompareHeldItemState, InteractorPropertiesTest, HideAllInteractionPanels, ShowAllInteractionPanels, ToggleInteractionsParticles>();
+    types.Add<MenuDebug, SceneDebugingActive, SpeedCheat>();
+    types.Add<carnavalDebug, DebugStateMachine, KillOnAwakeInBuild, Commentaire>();
 }
 
 }  // namespace Wendrake::ScriptingLayer

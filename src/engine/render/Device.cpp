@@ -121,6 +121,12 @@ void Device::Blit(const Texture& source, RenderTexture& target, const Material* 
     DrawTriangles(m_blitQuad.Calls().front());
 }
 
+int Device::LargestTextureSize() const {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
 Image Device::Read(const RenderTexture& source) {
     source.BindAsTarget(m_context);
     Image image(source.Width(), source.Height());

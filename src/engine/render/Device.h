@@ -23,6 +23,7 @@ public:
     // Replaces all of `target`. With no material, or one that cannot be drawn with, this is a copy.
     void Blit(const Texture& source, RenderTexture& target, const Material* material, int pass);
     Image Read(const RenderTexture& source);
+    int LargestTextureSize() const;
 
 private:
     void Upload(const Batch& batch);

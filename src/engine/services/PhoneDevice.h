@@ -15,6 +15,7 @@ struct DeviceInformation {
     int processorCount = 0;
     int processorMegahertz = 0;  // 0 when the device does not tell
     int systemMegabytes = 0;
+    int graphicsMegabytes = 0;  // 0 when the device does not tell
 };
 
 // In bytes.
