@@ -5,15 +5,16 @@
 #include "scripting/actions/CameraActions.h"
 #include "scripting/actions/CharacterActions.h"
 #include "scripting/actions/ControlActions.h"
-#include "scripting/actions/InteractionActions.h"
 #include "scripting/actions/DialogueActions.h"
 #include "scripting/actions/EmotionActions.h"
 #include "scripting/actions/FloatActions.h"
+#include "scripting/actions/InteractionActions.h"
 #include "scripting/actions/LookupActions.h"
 #include "scripting/actions/MixerActions.h"
 #include "scripting/actions/PlaySoundActions.h"
 #include "scripting/actions/SaveActions.h"
 #include "scripting/actions/SceneActions.h"
+#include "scripting/actions/SetCinematicBars.h"
 #include "scripting/actions/SpaceActions.h"
 #include "scripting/actions/StopSoundActions.h"
 #include "scripting/actions/TagActions.h"
@@ -45,9 +46,11 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<SetGameCameraMode, SetGameCameraSizeMode, EaseCameraAttenuation, CameraMoveTo>();
     types.Add<StopPlayer, TeleportActor, TurnBack, SetNavmeshMask>();
     types.Add<ActivateWaitForClickDelayerMode, SetNarrationTextSettings, SetSpeedTextMultiplicator>();
-    types.Add<CompareHeldItemState, InteractorPropertiesTest, HideAllInteractionPanels, ShowAllInteractionPanels, ToggleInteractionsParticles>();
+    types.Add<CompareHeldItemState, InteractorPropertiesTest, HideAllInteractionPanels, ShowAllInteractionPanels,
+              ToggleInteractionsParticles>();
     types.Add<MenuDebug, SceneDebugingActive, SpeedCheat>();
     types.Add<carnavalDebug, DebugStateMachine, KillOnAwakeInBuild, Commentaire>();
+    types.Add<SetCinematicBars>();
 }
 
 }  // namespace Wendrake::ScriptingLayer

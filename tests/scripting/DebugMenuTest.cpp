@@ -46,7 +46,9 @@ struct DebugMenu : testing::Test {
         }
     }
     // They stand four in a row.
-    void PressGridButton(int index) { Press(Vec2(0.24f * (index % 4) + 0.1f, 0.12f * (index / 4) + 0.05f) * Screen::Size()); }
+    void PressGridButton(int index) {
+        Press(Vec2(0.24f * (index % 4) + 0.1f, 0.12f * (index / 4) + 0.05f) * Screen::Size());
+    }
 
     void Open(const std::string& tab) {
         player.Tap("/DebugMenu/Screen/Tabs/" + tab);
@@ -86,7 +88,9 @@ TEST_F(DebugMenu, TheLevelSelectStartsASceneAfresh) {
     globals->AddTag(7);
     TapCorners();
     Open("Levels");
-    PressGridButton(4);
+    const std::vector<std::string>& scenes = Scenes::InBuild();
+    PressGridButton(static_cast<int>(std::ranges::find(scenes, "6_Lake") - scenes.begin()) -
+                    1);  // "Persistent" has none
     EXPECT_EQ(Menu().currentDebugMenu(), None);
     player.WaitForScene("6_Lake");
     EXPECT_FALSE(globals->ContainsTag(7));
@@ -161,8 +165,9 @@ TEST(DeveloperAids, FindEverySenderOfEventsToAnObject) {
 
     std::vector<std::string> lines;
     for (const auto& [sender, event] : senders) lines.push_back(event);
-    EXPECT_THAT(lines, ElementsAre("/By FSM", "Open from A", "Open from B", "/By Fiction Event Listener", "2 Unknown Event", "/By Trigger",
-                                   "1 Unknown Event on Exit", "/By Reaction Collection", "Shut"));
+    EXPECT_THAT(lines,
+                ElementsAre("/By FSM", "Open from A", "Open from B", "/By Fiction Event Listener", "2 Unknown Event",
+                            "/By Trigger", "1 Unknown Event on Exit", "/By Reaction Collection", "Shut"));
     EXPECT_EQ(senders[1].senderGameObject->Name(), "Sender");
 }
 

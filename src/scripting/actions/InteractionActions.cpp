@@ -3,8 +3,8 @@
 #include "engine/Stage.h"
 #include "interaction/interactables/Interactable.h"
 #include "interaction/interactables/InteractableReferences.h"
-#include "interaction/interactables/panels/InteractionPanels.h"
 #include "interaction/interactables/Interactor.h"
+#include "interaction/interactables/panels/InteractionPanels.h"
 #include "interaction/items/Item.h"
 #include "narrative/presentation/FictionButtonsManager.h"
 
@@ -13,10 +13,14 @@ namespace Wendrake::Loomwork::Actions {
 using RezazidEruraz::Engine::FictionButtonsManager;
 
 void CompareHeldItemState::Describe(Stage::Type<CompareHeldItemState>& type) {
-    type.Field("compareTo", &CompareHeldItemState::compareTo).Field("isTrue", &CompareHeldItemState::isTrue).Field("isFalse", &CompareHeldItemState::isFalse);
+    type.Field("compareTo", &CompareHeldItemState::compareTo)
+        .Field("isTrue", &CompareHeldItemState::isTrue)
+        .Field("isFalse", &CompareHeldItemState::isFalse);
 }
 
-void CompareHeldItemState::OnPrepare() { m_hash = Stage::NameHash(*compareTo); }
+void CompareHeldItemState::OnPrepare() {
+    m_hash = Stage::NameHash(*compareTo);
+}
 
 void CompareHeldItemState::OnEnter() {
     const Stage::Ref<Item> item = Stage::FindTagged("Player")->GetComponent<Interactor>()->HeldItem();
@@ -30,7 +34,9 @@ void InteractorPropertiesTest::Describe(Stage::Type<InteractorPropertiesTest>& t
         .Field("falseEvent", &InteractorPropertiesTest::falseEvent);
 }
 
-void InteractorPropertiesTest::OnEnter() { FinishWith(interactor->HoldsAnyOf(*properties) ? trueEvent : falseEvent); }
+void InteractorPropertiesTest::OnEnter() {
+    FinishWith(interactor->HoldsAnyOf(*properties) ? trueEvent : falseEvent);
+}
 
 void HideAllInteractionPanels::Describe(Stage::Type<HideAllInteractionPanels>& type) {
     type.Field("cleanList", &HideAllInteractionPanels::cleanList)
@@ -55,7 +61,9 @@ void ShowAllInteractionPanels::OnEnter() {
 namespace Tamberlo::Loomwork::Actions {
 
 void ToggleInteractionsParticles::Describe(Stage::Type<ToggleInteractionsParticles>& type) {
-    type.Field("activate", &ToggleInteractionsParticles::activate).AsShorthand().Field("references", &ToggleInteractionsParticles::references);
+    type.Field("activate", &ToggleInteractionsParticles::activate)
+        .AsShorthand()
+        .Field("references", &ToggleInteractionsParticles::references);
 }
 
 void ToggleInteractionsParticles::OnPrepare() {

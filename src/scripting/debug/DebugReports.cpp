@@ -12,42 +12,48 @@ namespace Wendrake {
 namespace {
 
 std::string TimeSection(float framerate, float avgDeltaTime) {
-    return fmt::format("\n<color=red>TIME</color>"
-                       "\n  frame count : {}"
-                       "\n  time delta : {:.4f}"
-                       "\n  frame rate : {:02.0f}"
-                       "\n  framerate target : {}",
-                       Stage::Time::FrameCount(), avgDeltaTime, framerate, Stage::Screen::TargetFrameRate());
+    return fmt::format(
+        "\n<color=red>TIME</color>"
+        "\n  frame count : {}"
+        "\n  time delta : {:.4f}"
+        "\n  frame rate : {:02.0f}"
+        "\n  framerate target : {}",
+        Stage::Time::FrameCount(), avgDeltaTime, framerate, Stage::Screen::TargetFrameRate());
 }
 
 std::string SystemSection() {
     const Stage::DeviceInformation device = Stage::PhoneDevice::Current().Information();
-    return fmt::format("\n<color=red>SYSTEM INFO</color>"
-                       "\n  deviceModel : {}"
-                       "\n  deviceName : {}"
-                       "\n  deviceType : {}"
-                       "\n  operatingSystem : {}"
-                       "\n  processor : {} x {}"
-                       "\n  maxTextureSize : {}"
-                       "\n  systemMemorySize : {} Mb"
-                       "\n  graphicsMemorySize : {} Mb",
-                       device.model, device.name, device.type, device.operatingSystem, device.processorCount, device.processorMegahertz,
-                       Stage::Graphics::Get().GetDevice().LargestTextureSize(), device.systemMegabytes, device.graphicsMegabytes);
+    return fmt::format(
+        "\n<color=red>SYSTEM INFO</color>"
+        "\n  deviceModel : {}"
+        "\n  deviceName : {}"
+        "\n  deviceType : {}"
+        "\n  operatingSystem : {}"
+        "\n  processor : {} x {}"
+        "\n  maxTextureSize : {}"
+        "\n  systemMemorySize : {} Mb"
+        "\n  graphicsMemorySize : {} Mb",
+        device.model, device.name, device.type, device.operatingSystem, device.processorCount,
+        device.processorMegahertz, Stage::Graphics::Get().GetDevice().LargestTextureSize(), device.systemMegabytes,
+        device.graphicsMegabytes);
 }
 
 std::string MemorySection() {
     const Stage::MemoryCounters memory = Stage::PhoneDevice::Current().Memory();
-    return fmt::format("\n<color=red>MEMORY INFO</color>"
-                       "\n  allocated : {}"
-                       "\n  reserved : {}"
-                       "\n  unused reserved : {}"
-                       "\n  resident : {}",
-                       FormatSize(memory.allocated), FormatSize(memory.reserved), FormatSize(memory.unusedReserved), FormatSize(memory.resident));
+    return fmt::format(
+        "\n<color=red>MEMORY INFO</color>"
+        "\n  allocated : {}"
+        "\n  reserved : {}"
+        "\n  unused reserved : {}"
+        "\n  resident : {}",
+        FormatSize(memory.allocated), FormatSize(memory.reserved), FormatSize(memory.unusedReserved),
+        FormatSize(memory.resident));
 }
 
 bool IsKnownToThePlatform(const AchievementsDatabase::Achievement& achievement) {
     const auto social = Stage::FindComponent<Helper::Social::Social>();
-    return social && social->achievements() && std::ranges::count(*social->achievements(), achievement.plateformID, &Stage::AchievementProgress::id) > 0;
+    return social && social->achievements() &&
+           std::ranges::count(*social->achievements(), achievement.plateformID, &Stage::AchievementProgress::id) > 0;
 }
 
 }  // namespace
@@ -63,11 +69,13 @@ std::string AchievementsReport() {
     std::string report;
     for (const auto& achievement : AchievementsDatabase::achievementsDatabase().allAchievements) {
         report += IsKnownToThePlatform(achievement) ? "<color=#ffffffff>" : "<color=#ff0000ff>";
-        report += fmt::format("\nName : {}"
-                              "\n        Description : {}"
-                              "\n        ID : {}"
-                              "\n        Validated ? : {}</color>",
-                              achievement.name, achievement.description, achievement.plateformID, achievement.validated ? "True" : "False");
+        report += fmt::format(
+            "\nName : {}"
+            "\n        Description : {}"
+            "\n        ID : {}"
+            "\n        Validated ? : {}</color>",
+            achievement.name, achievement.description, achievement.plateformID,
+            achievement.validated ? "True" : "False");
     }
     return report;
 }

@@ -12,7 +12,9 @@ namespace Wendrake::GameObjectWithEventExtention {
 namespace {
 
 template <class T>
-std::vector<Stage::Ref<T>> AllLoaded() { return Stage::FindComponents<T>(Stage::Inactive::Include); }
+std::vector<Stage::Ref<T>> AllLoaded() {
+    return Stage::FindComponents<T>(Stage::Inactive::Include);
+}
 
 void AddCalls(Senders& list, const Stage::Component& sender, int count, std::string_view what) {
     if (count > 0) list.push_back({&sender.GetObject(), fmt::format("{}{}", count, what)});
@@ -59,7 +61,8 @@ void FindGOWEOnReaction(Senders& list, const Stage::Object& target) {
     for (const auto& collection : AllLoaded<ReactionCollection>()) {
         for (const auto& item : collection->items) {
             const auto reaction = item.As<SendFsmEventReaction>();
-            if (reaction && reaction->fsm && &reaction->fsm->GetObject() == &target) list.push_back({&collection->GetObject(), reaction->eventName});
+            if (reaction && reaction->fsm && &reaction->fsm->GetObject() == &target)
+                list.push_back({&collection->GetObject(), reaction->eventName});
         }
     }
 }
@@ -71,7 +74,8 @@ int IsVeskEventFSM(const Stage::StoredCalls& event, const Stage::Object& target)
     }));
 }
 
-GameObjectWithEvent GetGOWEfomSendEventAction(const Stage::Action& action, const Stage::Object& target, Stage::Object& sender) {
+GameObjectWithEvent GetGOWEfomSendEventAction(const Stage::Action& action, const Stage::Object& target,
+                                              Stage::Object& sender) {
     const auto* sending = dynamic_cast<const Stage::Actions::SendEvent*>(&action);
     if (!sending || sending->target.TargetObject().Get() != &target) return {};
     return {&sender, *sending->event};

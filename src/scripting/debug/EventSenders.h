@@ -35,7 +35,8 @@ void FindGOWEOnReaction(Senders& list, const Stage::Object& target);
 // How many of an event's stored calls are a "SendEvent" on a component of the target.
 int IsVeskEventFSM(const Stage::StoredCalls& event, const Stage::Object& target);
 // Without a sender when the action does not send to the target.
-GameObjectWithEvent GetGOWEfomSendEventAction(const Stage::Action& action, const Stage::Object& target, Stage::Object& sender);
+GameObjectWithEvent GetGOWEfomSendEventAction(const Stage::Action& action, const Stage::Object& target,
+                                              Stage::Object& sender);
 
 }  // namespace GameObjectWithEventExtention
 }  // namespace Wendrake

@@ -21,8 +21,8 @@ namespace {
 
 namespace Screen = Stage::Screen;
 
-constexpr float offset = 20;              // pixels of margin
-constexpr float ratioDebugArea = 0.85f;   // of the screen's height; the canvas has the rest
+constexpr float offset = 20;                        // pixels of margin
+constexpr float ratioDebugArea = 0.85f;             // of the screen's height; the canvas has the rest
 constexpr Stage::Vec2 LevelButtonSize{0.2f, 0.1f};  // of the screen
 constexpr float scrollBarWidth = 0.05f;
 constexpr int buttonLinesOnScreen = 30;
@@ -53,7 +53,9 @@ void StopPlayer() {
     if (const auto player = Stage::FindComponent<PlayerController>()) player->motor()->StopImmediately();
 }
 
-void Toggle(Stage::Object& object) { object.SetActive(!object.IsActiveSelf()); }
+void Toggle(Stage::Object& object) {
+    object.SetActive(!object.IsActiveSelf());
+}
 
 void SetFrameRate(int framesASecond, bool verticalSync) {
     Screen::SetTargetFrameRate(framesASecond);
@@ -67,7 +69,9 @@ void ClearSave() {
 
 }  // namespace
 
-void MenuDebug::Area::Describe(Stage::Type<Area>& type) { type.Field("xPos", &Area::xPos).Field("yPos", &Area::yPos); }
+void MenuDebug::Area::Describe(Stage::Type<Area>& type) {
+    type.Field("xPos", &Area::xPos).Field("yPos", &Area::yPos);
+}
 
 void MenuDebug::Describe(Stage::Type<MenuDebug>& type) {
     type.Field("debugCanvas", &MenuDebug::debugCanvas)
@@ -88,9 +92,13 @@ void MenuDebug::Describe(Stage::Type<MenuDebug>& type) {
         .Operation("SetEasyCombinaison", &MenuDebug::SetEasyCombinaison);
 }
 
-bool& MenuDebug::sceneDebuging() { return *isDebuggingScenes; }
+bool& MenuDebug::sceneDebuging() {
+    return *isDebuggingScenes;
+}
 
-void MenuDebug::OnAuthoringEdit() { tolerance = Stage::Clamp01(tolerance); }
+void MenuDebug::OnAuthoringEdit() {
+    tolerance = Stage::Clamp01(tolerance);
+}
 
 void MenuDebug::OnCreate() {
     debugCanvas->SetEnabled(false);
@@ -123,7 +131,8 @@ void MenuDebug::FollowTaps(float seconds) {
 bool MenuDebug::HitsNextPoint() const {
     if (m_combinaisonIndex >= combinaison.size()) return false;
     const Area& point = combinaison[m_combinaisonIndex];
-    const Stage::Vec2 miss = glm::abs(Stage::Input::PointerPosition() / Screen::Size() - Stage::Vec2(point.xPos, point.yPos));
+    const Stage::Vec2 miss =
+        glm::abs(Stage::Input::PointerPosition() / Screen::Size() - Stage::Vec2(point.xPos, point.yPos));
     return miss.x < tolerance && miss.y < tolerance;
 }
 
@@ -152,7 +161,8 @@ void MenuDebug::DrawPage(Stage::Gui& gui) {
     const auto labelSize = static_cast<float>(Screen::Height() / labelLinesOnScreen);
     switch (m_currentDebugMenu) {
         case DEBUGMENU::LevelSelection: return DrawScrolled(gui, [&] { DrawLevelSelection(gui); });
-        case DEBUGMENU::GameInfo: return DrawScrolled(gui, [&] { gui.Label(GameInfoReport(m_framerate, m_avgDeltaTime)); });
+        case DEBUGMENU::GameInfo:
+            return DrawScrolled(gui, [&] { gui.Label(GameInfoReport(m_framerate, m_avgDeltaTime)); });
         case DEBUGMENU::SceneInfo: return DrawSceneInfo(gui);
         case DEBUGMENU::ScreenFunctions: return DrawScrolled(gui, [&] { DrawScreenFunctions(gui); });
         case DEBUGMENU::Achievements: return DrawScrolled(gui, [&] { gui.Label(AchievementsReport(), labelSize); });
@@ -160,7 +170,9 @@ void MenuDebug::DrawPage(Stage::Gui& gui) {
     }
 }
 
-void MenuDebug::DrawScrolled(Stage::Gui& gui, const Stage::Gui::Body& body) { gui.ScrollView(m_scrollPosition, scrollBarWidth * Screen::Size().x, body); }
+void MenuDebug::DrawScrolled(Stage::Gui& gui, const Stage::Gui::Body& body) {
+    gui.ScrollView(m_scrollPosition, scrollBarWidth * Screen::Size().x, body);
+}
 
 void MenuDebug::DrawLevelSelection(Stage::Gui& gui) {
     ButtonGrid grid(gui, {0, 0});
@@ -181,7 +193,8 @@ void MenuDebug::DrawSceneInfo(Stage::Gui& gui) {
 
 void MenuDebug::DrawScreenFunctions(Stage::Gui& gui) const {
     ButtonGrid grid(gui, {offset / 2, 0});
-    if (grid.Button(std::string(" SceneDebug") + (sceneDebuging() ? " is active" : " is not active"))) sceneDebuging() = !sceneDebuging();
+    if (grid.Button(std::string(" SceneDebug") + (sceneDebuging() ? " is active" : " is not active")))
+        sceneDebuging() = !sceneDebuging();
     for (const glm::ivec2& size : Screen::Resolutions()) {
         if (grid.Button(fmt::format("{}x{}", size.x, size.y))) Screen::SetSize(size.x, size.y);
     }
@@ -198,7 +211,9 @@ void MenuDebug::DrawScreenFunctions(Stage::Gui& gui) const {
 namespace Loomwork::Actions {
 
 void SceneDebugingActive::Describe(Stage::Type<SceneDebugingActive>& type) {
-    type.Field("eventTarget", &SceneDebugingActive::eventTarget).Field("eventTrue", &SceneDebugingActive::eventTrue).Field("eventFalse", &SceneDebugingActive::eventFalse);
+    type.Field("eventTarget", &SceneDebugingActive::eventTarget)
+        .Field("eventTrue", &SceneDebugingActive::eventTrue)
+        .Field("eventFalse", &SceneDebugingActive::eventFalse);
 }
 
 void SceneDebugingActive::OnEnter() {

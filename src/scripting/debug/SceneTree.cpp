@@ -13,8 +13,10 @@ constexpr float indentSpace = 15;  // pixels
 constexpr float sceneGap = 30;
 
 std::string LiveDetail(const Stage::Component& component) {
-    if (const auto* machine = dynamic_cast<const Stage::StateMachine*>(&component)) return fmt::format("[State = ({})]", machine->ActiveStateName());
-    if (const auto* agent = dynamic_cast<const Stage::NavAgent*>(&component)) return fmt::format("[Mask = {}]", agent->areaMask);
+    if (const auto* machine = dynamic_cast<const Stage::StateMachine*>(&component))
+        return fmt::format("[State = ({})]", machine->ActiveStateName());
+    if (const auto* agent = dynamic_cast<const Stage::NavAgent*>(&component))
+        return fmt::format("[Mask = {}]", agent->areaMask);
     return {};
 }
 
@@ -40,8 +42,11 @@ void SceneTree::SceneInfoObjectDisplay::Draw(Stage::Gui& gui, int depth) {
 
 std::string SceneTree::SceneInfoObjectDisplay::Label() const {
     const char* foldMark = m_showChildren ? "▼" : "►";
-    const auto coordinate = [this](int axis) { return MathsExtentions::Truncate(m_object->GetTransform().LocalPosition()[axis], 1); };
-    return fmt::format("{}{} _ p({}, {}, {}){}", m_children.empty() ? "" : foldMark, m_object->Name(), coordinate(0), coordinate(1), coordinate(2), ComponentText());
+    const auto coordinate = [this](int axis) {
+        return MathsExtentions::Truncate(m_object->GetTransform().LocalPosition()[axis], 1);
+    };
+    return fmt::format("{}{} _ p({}, {}, {}){}", m_children.empty() ? "" : foldMark, m_object->Name(), coordinate(0),
+                       coordinate(1), coordinate(2), ComponentText());
 }
 
 std::string SceneTree::SceneInfoObjectDisplay::ComponentText() const {

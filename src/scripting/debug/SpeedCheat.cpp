@@ -6,7 +6,9 @@
 
 namespace Wendrake {
 
-void SpeedCheat::Describe(Stage::Type<SpeedCheat>& type) { type.Field("speedFactor", &SpeedCheat::speedFactor); }
+void SpeedCheat::Describe(Stage::Type<SpeedCheat>& type) {
+    type.Field("speedFactor", &SpeedCheat::speedFactor);
+}
 
 void SpeedCheat::OnFrame() {
     if (m_hurried) return;
