@@ -18,6 +18,14 @@
 #include "scenes/levels/carnival/Kite.h"
 #include "scenes/levels/piano/PianoTree.h"
 #include "scenes/levels/piano/PianoWithGUI.h"
+#include "scenes/effects/Blur.h"
+#include "scenes/effects/GlitchEffect.h"
+#include "scenes/effects/MaterialEffects.h"
+#include "scenes/effects/RandomEffects.h"
+#include "scenes/effects/RevealGroup_WhiteLabo.h"
+#include "scenes/effects/Solo_RevealAnimationManager.h"
+#include "scenes/effects/WavySprite.h"
+#include "scenes/effects/Wiggle.h"
 
 namespace Wendrake::ScenesLayer {
 
@@ -27,6 +35,9 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<ActiviteDanse, Danseur, SetObstacle, TriggerFiction, Kite, KiteColliders, stringKite>();
     types.Add<Crowd, CrowdAgent, CrowdAgentAnimatorController, CrowdWaitPlayer, CustomScareBird>();
     types.Add<PianoWithGUI, PianoTree, TeleportPlayerNearPath, End_QuennaGlitch, archeCollideFb, StoneBehaviour>();
+    types.Add<RevealGroup, RevealGroup_WhiteLabo, Solo_RevealAnimationManager, FSM_RAM>();
+    types.Add<WavySprite, Wiggle, WiggleUpdater, Shake, RandomMaterialColor, ParticulRandomEmit>();
+    types.Add<ApplyPostProcessMaterial, PostprocessingBlur, WendrakeNoiseCam, GlitchEffect, Blur>();
 }
 
 }  // namespace Wendrake::ScenesLayer

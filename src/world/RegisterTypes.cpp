@@ -13,15 +13,22 @@
 #include "world/audio/SnapshotsTransitions.h"
 #include "world/camera/AnalyseScreenPixels.h"
 #include "world/camera/CameraAttachments.h"
+#include "world/camera/CameraEffectEvents.h"
 #include "world/camera/GameCamera.h"
 #include "world/flow/PersistentSceneLoading.h"
 #include "world/flow/SceneController.h"
 #include "world/save/AchievementsPlatform.h"
 #include "world/save/Checkpoint.h"
 #include "world/save/GameDataManager.h"
+#include "world/states/AmountEvents.h"
+#include "world/states/AnimatorEvents.h"
+#include "world/states/ColorEvents.h"
 #include "world/states/EmotionEventCollections.h"
 #include "world/states/GlobalColorEvents.h"
+#include "world/states/MessageEvents.h"
+#include "world/states/PositionSwapGroup.h"
 #include "world/states/StateCollections.h"
+#include "world/states/SwitchEvents.h"
 #include "world/text/CreditsSplitter.h"
 #include "world/text/Language.h"
 #include "world/text/TextController.h"
@@ -38,6 +45,14 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<AudioManager, AudioCaller, AudioSourceArrangement, MenuButtonsSounds, PersistentAudioListener,
               SnapshotReseter>();
     types.Add<GameCamera, CameraAttachment, CameraParallax, CameraFollow>();
+    types.Add<SpriteColorEmotionEvent, ColorEmotionEvent, SkeletonColorEmotionEvent>();
+    types.Add<SpriteAlphaEmotionEvent, SkeletonAlphaEmotionEvent>();
+    types.Add<AnimatorSpeedProgressiveEmotionEvent, AnimatorWeightEmotionEvent>();
+    types.Add<AnimationEmotionEvent, AnimatorSpeedEmotionEvent>();
+    types.Add<ScaleEmotionEvent, PostProcessVolumeEmotionEvent, ProgressiveBehaviourEmotionEvent>();
+    types.Add<EnableEmotionEvent, EnableMultipleEmotionEvent, HideEmotionEvent, ParticlesEmotionEvent>();
+    types.Add<ActionEmotionEvent, FSMEmotionEvent, TextEmotionEvent>();
+    types.Add<PositionSwapGroup, SaturationLevels, SaturationEmotionEvent, LevelsEmotionEvent>();
 }
 
 }  // namespace Wendrake::WorldLayer
