@@ -1,6 +1,16 @@
 #include "interaction/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "interaction/animation/AnimationController.h"
+#include "interaction/animation/AnimationEvents.h"
+#include "interaction/animation/AnimationFloat.h"
+#include "interaction/animation/AnimationLogic.h"
+#include "interaction/animation/AnimatorCallParameters.h"
+#include "interaction/animation/PropsManager.h"
+#include "interaction/animation/RandomBehaviours.h"
+#include "interaction/animation/SetAnimatorParameters.h"
+#include "interaction/animation/StateBehavior.h"
+#include "interaction/animation/TorchSound.h"
 #include "interaction/interactables/ConditionCollection.h"
 #include "interaction/interactables/GetNearInteractables.h"
 #include "interaction/interactables/Interactable.h"
@@ -64,6 +74,9 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<FictionGlobalCounterReaction, FictionGlobalTagReaction>();
     types.Add<PagesManager, OptionsManager, CinematicBars, FadeInOut, CustomLoadSceneAction>();
     types.Add<ResolutionScaler, SetDefaultResolution, TextMaxWidth, Click, NarratorUIBarScaler>();
+    types.Add<StateBehavior, OffsetCycleOnStart, RandomiseIntParameter, RandomizeStateStart, CallParameterRandom>();
+    types.Add<TorchSound, EquipProp, PropsManager, AnimatorCallParameters, SetAnimatorParameters>();
+    types.Add<PathAnimationController, LegacyAnimationLogic, AnimationFloat, AnimationEventReceiver, AnimationEvents>();
 }
 
 }  // namespace Wendrake::InteractionLayer

@@ -1,6 +1,9 @@
 #include "scenes/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "scenes/levels/BoatTravel.h"
+#include "scenes/levels/Fliers.h"
+#include "scenes/levels/MusicVoyage.h"
 #include "scenes/agents/Crowd.h"
 #include "scenes/agents/CrowdWaitPlayer.h"
 #include "scenes/agents/CustomScareBird.h"
@@ -38,6 +41,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<RevealGroup, RevealGroup_WhiteLabo, Solo_RevealAnimationManager, FSM_RAM>();
     types.Add<WavySprite, Wiggle, WiggleUpdater, Shake, RandomMaterialColor, ParticulRandomEmit>();
     types.Add<ApplyPostProcessMaterial, PostprocessingBlur, WendrakeNoiseCam, GlitchEffect, Blur>();
+    types.Add<BoatTravel, BirdScaler, VoyagePaperInclinator, MusicVoyage>();
 }
 
 }  // namespace Wendrake::ScenesLayer

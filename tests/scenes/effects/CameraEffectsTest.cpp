@@ -33,7 +33,7 @@ struct CameraEffects : DrawingFixture {
 };
 
 TEST_F(CameraEffects, TheTwoPassBlurSoftensBothWays) {
-    LoadCamera("PostprocessingBlur: {postprocessMaterial: {shader: Shaders/SoftFocus, properties: {_Radius: 6}}}");
+    LoadCamera("PostprocessingBlur: {postprocessMaterial: {shader: Shaders/SoftFocus, properties: {_Radius: 3}}}");
     ExpectBlurredEvenly();
 }
 
