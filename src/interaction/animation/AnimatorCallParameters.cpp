@@ -40,7 +40,8 @@ void AnimatorCallParameters::Describe(Stage::Type<AnimatorCallParameters>& type)
         .Operation("SetInt", &CallWithValue<int, &Self::SetInt>)
         .Operation("SetBool", &CallWithValue<bool, &Self::SetBool>)
         .Operation("SetTrigger", &CallTrigger)
-        .Operation("SetDelay", +[](Self& self, Stage::Vec2 window) { self.SetDelay(window.x, window.y); })
+        .Operation(
+            "SetDelay", +[](Self& self, Stage::Vec2 window) { self.SetDelay(window.x, window.y); })
         .Operation("AddAnimator", &Self::AddAnimator)
         .Operation("RemoveAnimator", Stage::Overload<int>(&Self::RemoveAnimator))
         .Operation("RemoveAnimator", Stage::Overload<Stage::Ref<Stage::Animator>>(&Self::RemoveAnimator));
@@ -63,7 +64,8 @@ void AnimatorCallParameters::RemoveAnimator(Stage::Ref<Stage::Animator> animator
 }
 
 void AnimatorCallParameters::RemoveAnimator(int index) {
-    if (index < 0 || index >= std::ssize(animators)) throw std::out_of_range(fmt::format("there is no animator {}", index));
+    if (index < 0 || index >= std::ssize(animators))
+        throw std::out_of_range(fmt::format("there is no animator {}", index));
     animators.erase(animators.begin() + index);
 }
 

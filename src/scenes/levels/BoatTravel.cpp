@@ -12,7 +12,7 @@ namespace {
 constexpr float fullSwipe = 0.1f;  // of the screen's width
 constexpr Stage::Vec3 wayPerSwipe{10, 0, 0};
 constexpr int sailLayer = 1;
-constexpr float gustPitch = 30;       // degrees: it faces the camera
+constexpr float gustPitch = 30;      // degrees: it faces the camera
 constexpr float gustLingers = 0.5f;  // seconds
 
 }  // namespace

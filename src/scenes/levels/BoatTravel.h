@@ -19,7 +19,8 @@ public:
 
     void OnEndDrag(const Stage::PointerEvent& event);
 
-    // Has the float "Speed", and in its layer 1 the state "Boat_Sprite_Start_Moving", which runs from calm to full sail.
+    // Has the float "Speed", and in its layer 1 the state "Boat_Sprite_Start_Moving", which runs from calm to full
+    // sail.
     Stage::Ref<Stage::Animator> boatAnimator;
     Stage::Ref<Stage::Transform> boat;
     Stage::Ref<Stage::Transform> boatTop;  // markers for the author, which the game does not read

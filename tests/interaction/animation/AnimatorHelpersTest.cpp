@@ -41,8 +41,9 @@ struct AnimatorHelpers : Test {
                                                    busyBehaviours));
     }
     Animator& LoadDoll(std::string_view components = "") {
-        game.Load(fmt::format("[{{name: Doll, components: [Animator: {{controller: Doll}}, {}], children: [name: RightHand]}}]",
-                              components));
+        game.Load(fmt::format(
+            "[{{name: Doll, components: [Animator: {{controller: Doll}}, {}], children: [name: RightHand]}}]",
+            components));
         return game.Find<Animator>();
     }
     void Enter(const char* state) {
@@ -112,7 +113,8 @@ TEST_F(AnimatorHelpers, ATorchBringsOneSourceThatLoops) {
 }
 
 TEST_F(AnimatorHelpers, APropComesAfterItsDelayAndIsKeptForLater) {
-    WriteController("EquipProp: {propPrefab: !template Cup, boneParent: RightHand, positionOffset: [1, 0, 0], delay: 0.5}");
+    WriteController(
+        "EquipProp: {propPrefab: !template Cup, boneParent: RightHand, positionOffset: [1, 0, 0], delay: 0.5}");
     LoadDoll();
     for (const char* state : {"Busy", "Idle"}) Enter(state);
     game.Run(1);
@@ -136,7 +138,8 @@ TEST_F(AnimatorHelpers, APropComesAfterItsDelayAndIsKeptForLater) {
 }
 
 TEST_F(AnimatorHelpers, AuthoredParametersAreSetOnCreationAndWhenAskedOnEnabling) {
-    Animator& doll = LoadDoll(R"(SetAnimatorParameters: {floatParameters: [{name: Speed, value: 2}], triggersParameters: [Jump]},
+    Animator& doll =
+        LoadDoll(R"(SetAnimatorParameters: {floatParameters: [{name: Speed, value: 2}], triggersParameters: [Jump]},
         SetAnimatorParameters: {intParameters: [{name: Kind, value: 3}], boolParameters: [{name: Glad, value: true}],
                                 setParametersOnStart: false, setParametersOnEnable: true})");
     EXPECT_EQ(std::tuple(doll.Float("Speed"), doll.Bool("Jump"), doll.Bool("Glad")), std::tuple(2.f, true, true));

@@ -66,7 +66,9 @@ TEST_F(Boat, ItsSailShowsItsSpeedAndHoldsInAPause) {
 
 TEST(Fliers, TiltAlongTheirWayAndScaleWithHeight) {
     Game game;
-    game.Load("[{name: Dart, scale: 2, components: [VoyagePaperInclinator, BirdScaler: {curve: {straight: [[0, 1], [20, 0]]}}]}]");
+    game.Load(
+        "[{name: Dart, scale: 2, components: [VoyagePaperInclinator, BirdScaler: {curve: {straight: [[0, 1], [20, "
+        "0]]}}]}]");
     Stage::Transform& dart = game.Find("Dart").GetTransform();
     game.Step(10);
     EXPECT_THAT(dart.Up(), Near(Stage::Axis::up));
