@@ -1,5 +1,7 @@
 #include "engine/assets/Reader.h"
 
+#include "engine/assets/Templates.h"
+#include "engine/core/Object.h"
 namespace Stage {
 namespace {
 
@@ -28,7 +30,10 @@ void Reader::ReadFields(const Node& node, const TypeInfo& type, void* instance, 
     }
 }
 
-void* Reader::Resolve(const Node& node, Caster, std::string_view typeName) {
+void* Reader::Resolve(const Node& node, Caster caster, std::string_view typeName) {
+    if (node.Tag() == "!template") {
+        if (void* original = caster(Templates::Get().Original(node.Text(), &node))) return original;
+    }
     node.Fail("a {} can be referred to only from a scene or a template", typeName);
 }
 

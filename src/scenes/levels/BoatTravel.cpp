@@ -29,7 +29,8 @@ void BoatTravel::Describe(Stage::Type<BoatTravel>& type) {
         .Field("windFadePartial", &BoatTravel::windFadePartial)
         .Field("MaxSpeed", &BoatTravel::MaxSpeed)
         .Field("OnMove", &BoatTravel::OnMove)
-        .Operation("OnEndDrag", &BoatTravel::OnEndDrag);
+        .Operation("OnEndDrag", &BoatTravel::OnEndDrag)
+        .Operation("SetTargetPosition", &BoatTravel::SetTargetPosition);
 }
 
 void BoatTravel::OnCreate() {

@@ -18,6 +18,8 @@ public:
     static void Describe(Stage::Type<BoatTravel>& type);
 
     void OnEndDrag(const Stage::PointerEvent& event);
+    // For a scene to bring it to its berth, however hard it was blown.
+    void SetTargetPosition(Stage::Vec3 position) { targetPosition = position; }
 
     // Has the float "Speed", and in its layer 1 the state "Boat_Sprite_Start_Moving", which runs from calm to full
     // sail.

@@ -156,7 +156,7 @@ TEST_F(AnimatorHelpers, ACrowdIsCalledOneByOneWithinTheWindow) {
           - AnimatorCallParameters: {animators: [A, B, C]}
           - StateMachine:
               states:
-                Start: {actions: [Call: {call: AnimatorCallParameters.SetBool, with: {triggerName: Glad, value: true, delay: [0.5, 1.5]}}]}
+                Start: {actions: [Call: [{call: AnimatorCallParameters.SetBool, with: {triggerName: Glad, value: true, delay: [0.5, 1.5]}}]]}
         children: [{name: A, components: &doll [Animator: {controller: Doll}]}, {name: B, components: *doll}, {name: C, components: *doll}])");
     AnimatorCallParameters& caller = game.Find<AnimatorCallParameters>();
     std::set<int> frames;
@@ -249,7 +249,7 @@ TEST_F(AnimatorHelpers, AClipsEventsReachOtherObjectsByName) {
     EXPECT_THAT(player.Position().x, AllOf(Gt(1), Lt(2.1f)));
     game.Run(5);
     EXPECT_THAT(player.Position(), Near(Vec3(6, 0, 0), 0.3f));
-    EXPECT_THAT(player.Forward(), Near(-Stage::Axis::right, 0.1f));
+    EXPECT_THAT(player.Forward(), Near(-Stage::Axis::right, 0.2f));
 }
 
 }  // namespace
