@@ -73,6 +73,7 @@ TEST_F(Workshop, TheToolkitsTabsWork) {
     player.TakePicture("controls");
     player.hand.TapKey(Stage::Key::PadEast);
     EXPECT_FALSE(game.Find("Content/Lantern/Flame").IsActive());
+    EXPECT_TRUE(player.Reads("Flames: 0"));
 
     OpenTab("Motion");
     player.WaitForText("glimmers");

@@ -22,6 +22,7 @@ void WaitForInput::OnStart() {
 
 void WaitForInput::OnFrame() {
     const bool wasAtRest = std::exchange(m_zero, AxesAreAtRest());
+    if (Stage::Time::Scale() == 0) return;  // what is touched in the pause menu is not meant for the game
     if (Stage::Input::PointerReleased() || (wasAtRest && !m_zero)) m_onInput.Raise();
 }
 

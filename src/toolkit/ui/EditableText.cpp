@@ -5,6 +5,19 @@
 #include "toolkit/utilities/StringExtentions.h"
 
 namespace Helper::UI {
+namespace {
+
+// What a scene event gives `UpdatePart`.
+struct PartUpdate {
+    static void Describe(Stage::Type<PartUpdate>& type) { type.Field("key", &PartUpdate::key).Field("text", &PartUpdate::text); }
+
+    std::string key;
+    std::string text;
+};
+
+void Apply(EditableText& editable, const PartUpdate& update) { editable.UpdatePart(update.key, update.text); }
+
+}  // namespace
 
 void EditableText::EditablePart::Describe(Stage::Type<EditablePart>& type) {
     type.Field("key", &EditablePart::key)
@@ -13,7 +26,7 @@ void EditableText::EditablePart::Describe(Stage::Type<EditablePart>& type) {
 }
 
 void EditableText::Describe(Stage::Type<EditableText>& type) {
-    type.Field("parts", &EditableText::parts);
+    type.Field("parts", &EditableText::parts).Operation("UpdatePart", &Apply);
 }
 
 void EditableText::OnCreate() {

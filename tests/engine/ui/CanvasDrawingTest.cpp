@@ -52,6 +52,14 @@ TEST_F(CanvasDrawing, SlicingKeepsTheBorderAndPreservingKeepsTheShape) {
     EXPECT_EQ(Picture::Take().BoxOf(Colors::red), (Rect{0, 0, 200, 200}));
 }
 
+TEST_F(CanvasDrawing, ASqueezedMiddleLeavesNoNotchInTheBorder) {
+    Show(std::string(black) + R"(
+    - components: [RectTransform: {anchor: bottom-left, size: [22, 100]}, UiImage: {sprite: Frame, drawMode: Sliced}]
+)");
+    const Picture picture = Picture::Take();
+    for (int x = 0; x < 22; ++x) EXPECT_THAT(picture.At(x, 8), Near(Colors::red)) << x;
+}
+
 TEST_F(CanvasDrawing, AFilledImageShowsItsShare) {
     Show(std::string(black) + "\n    - {name: Gauge, components: [UiImage: {drawMode: Filled, fillAmount: 0.375}]}");
     const std::pair<UiImage::FillMethod, Vec2> cases[] = {{UiImage::FillMethod::Horizontal, {460, 290}},
