@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "interaction/screens/CinematicBars.h"
 #include "support/StoryScenes.h"
+#include "world/flow/SceneController.h"
 
 namespace Testing {
 namespace {
@@ -125,6 +126,14 @@ TEST_F(Menus, ThePauseMenuLeadsBackToTheTitle) {
     player.WaitForScene("6_Lake");
     EXPECT_FALSE(Stage::Globals::Get<bool>("Paused"));
     EXPECT_TRUE(Stage::FindObject("Pause button"));
+}
+
+TEST_F(Menus, APageThatBeginsToTurnAsTheGameIsPausedDoesNotTrapThePlayer) {
+    Launch("6_Lake");
+    player.hand.TapKey(Key::Escape);
+    Wendrake::SceneController::instance()->FadeAndLoadScene("Workshop");
+    player.TapButton("Resume");
+    player.WaitForScene("Workshop");
 }
 
 TEST_F(Menus, TheBackKeyAsksBeforeQuitting) {

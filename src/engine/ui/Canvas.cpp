@@ -57,7 +57,9 @@ void Canvas::Describe(Type<Canvas>& type) {
         .Field("camera", &Canvas::camera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("overrideSorting", &Canvas::overrideSorting)
-        .Field("receivesPointer", &Canvas::receivesPointer);
+        .Field("receivesPointer", &Canvas::receivesPointer)
+        .Operation(
+            "SetSortingOrder", +[](Canvas& canvas, int order) { canvas.sortingOrder = order; });
 }
 
 std::span<const Ref<Canvas>> Canvas::All() {

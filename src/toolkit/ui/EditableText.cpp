@@ -9,13 +9,17 @@ namespace {
 
 // What a scene event gives `UpdatePart`.
 struct PartUpdate {
-    static void Describe(Stage::Type<PartUpdate>& type) { type.Field("key", &PartUpdate::key).Field("text", &PartUpdate::text); }
+    static void Describe(Stage::Type<PartUpdate>& type) {
+        type.Field("key", &PartUpdate::key).Field("text", &PartUpdate::text);
+    }
 
     std::string key;
     std::string text;
 };
 
-void Apply(EditableText& editable, const PartUpdate& update) { editable.UpdatePart(update.key, update.text); }
+void Apply(EditableText& editable, const PartUpdate& update) {
+    editable.UpdatePart(update.key, update.text);
+}
 
 }  // namespace
 
