@@ -1,6 +1,7 @@
 #include "world/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "world/camera/CameraSetGamaLocal.h"
 #include "world/audio/AreaListener.h"
 #include "world/audio/AreaManager.h"
 #include "world/audio/AreaMarker.h"
@@ -53,6 +54,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<EnableEmotionEvent, EnableMultipleEmotionEvent, HideEmotionEvent, ParticlesEmotionEvent>();
     types.Add<ActionEmotionEvent, FSMEmotionEvent, TextEmotionEvent>();
     types.Add<PositionSwapGroup, SaturationLevels, SaturationEmotionEvent, LevelsEmotionEvent>();
+    types.Add<CameraSetGamaLocal>();
 }
 
 }  // namespace Wendrake::WorldLayer

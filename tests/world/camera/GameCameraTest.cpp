@@ -1,8 +1,10 @@
+#include "world/camera/GameCamera.h"
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
-#include "world/camera/GameCamera.h"
+#include "world/camera/SaturationLevels.h"
 
 namespace Wendrake {
 namespace {
@@ -103,6 +105,30 @@ TEST_F(GameCameraTest, AttachmentsKeepAllOrPartOfItsMotion) {
     game.Run(8);
     EXPECT_NEAR(At("Sky")->Position().x - sky.x, 8, 0.05f);
     EXPECT_NEAR(At("Hills")->Position().x - hills.x, 6, 0.05f);
+}
+
+TEST(BrightnessTest, ASliderReachesEveryCameraAndTheNextRun) {
+    Testing::Game game;
+    constexpr std::string_view scene = R"(
+      - {name: Camera, components: [Camera, SaturationLevels, CameraSetGamaLocal: {saturationLevels: .}]}
+      - name: Option
+        components:
+          - Slider: {minValue: -1, onValueChanged: {call: CameraSetGamaLocal.SetGama}}
+          - CameraSetGamaLocal: {slider: .})";
+    const auto inputRange = [&] {
+        const SaturationLevels& levels = game.Find<SaturationLevels>();
+        return std::pair(levels.minInput, levels.maxInput);
+    };
+    game.Load(scene);
+    game.Find<Stage::Slider>().SetValue(-0.5f);
+    game.Step();
+    EXPECT_EQ(inputRange(), std::pair(127.f, 255.f));
+
+    game.Find<Stage::Slider>().SetValue(0.5f);
+    game.Restart();
+    game.Load(scene);
+    EXPECT_EQ(inputRange(), std::pair(0.f, 127.5f));
+    EXPECT_EQ(game.Find<Stage::Slider>().Value(), 0.5f);
 }
 
 }  // namespace
