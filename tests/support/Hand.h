@@ -13,6 +13,7 @@ public:
     void Press(Stage::Vec2 point);
     void MoveTo(Stage::Vec2 point);
     void Release();
+    Stage::Vec2 Position() const { return m_point; }
 
     void Tap(Stage::Vec2 point);
     // Taps the screen where the object is shown: whatever covers it gets the tap.
