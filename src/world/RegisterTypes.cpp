@@ -1,7 +1,6 @@
 #include "world/RegisterTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "world/camera/CameraSetGamaLocal.h"
 #include "world/audio/AreaListener.h"
 #include "world/audio/AreaManager.h"
 #include "world/audio/AreaMarker.h"
@@ -15,6 +14,7 @@
 #include "world/camera/AnalyseScreenPixels.h"
 #include "world/camera/CameraAttachments.h"
 #include "world/camera/CameraEffectEvents.h"
+#include "world/camera/CameraSetGamaLocal.h"
 #include "world/camera/GameCamera.h"
 #include "world/flow/PersistentSceneLoading.h"
 #include "world/flow/SceneController.h"

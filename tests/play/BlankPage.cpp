@@ -1,33 +1,55 @@
 #include <gtest/gtest.h>
 
 #include "Legs.h"
+#include "interaction/items/Inventory.h"
 
 namespace Testing {
+namespace {
+
+void Read(Player& player, std::string_view text, std::string_view picture) {
+    player.WaitForText(text);
+    player.game.Run(2);  // its letters come one by one
+    player.TakePicture(picture);
+}
+
+}  // namespace
 
 void PlayBlankPage(Player& player) {
-    player.WaitForText("Pell will walk there");
-    player.TakePicture("waking");
+    Read(player, "Pell will walk there", "waking");
 
     player.WalkTo("/Hint");
-    player.WaitForText("the page remembered");
-    player.TakePicture("first-steps");
+    Read(player, "the page remembered", "first-steps");
 
     player.WalkTo({-6.5f, 0, -0.5f});
     player.TapButton("Look");
-    player.WaitForText("ink has been spilt");
-    player.TakePicture("inkwell");
+    Read(player, "ink has been spilt", "inkwell");
 
     player.WalkTo({12, 0, -2.5f});
-    player.WaitForText("take the last lantern");
-    player.TakePicture("spool");
+    Read(player, "take the last lantern", "spool");
     EXPECT_FALSE(player.game.Find("/Exit").IsActive());
 
     player.TapButton("Take the lantern");
-    player.WaitForText("carrying fire");
-    player.TakePicture("lantern");
+    Read(player, "carrying fire", "lantern");
     player.WalkTo({21, 0, -3});
-    player.WaitForText("through the arch");
-    player.TakePicture("arch");
+    Read(player, "through the arch", "arch");
+    player.LeaveByTheArch();
+}
+
+TEST(BlankPage, IsContinuedWithTheLanternInHand) {
+    Game game;
+    Player player(game);
+    Stage::Scenes::Load("2_WhiteTransition");
+    player.WaitForScene("2_WhiteTransition");
+    player.WalkTo({12, 0, -2.5f});
+    player.TapButton("Take the lantern");
+    player.WaitForText("carrying fire");
+
+    game.Restart();
+    Stage::Scenes::Load(Stage::Scenes::InBuild().front());
+    player.TapButton("Continue");
+    player.WaitForScene("2_WhiteTransition");
+    Read(player, "through the arch", "continued");
+    EXPECT_TRUE(game.Find("/Player").GetComponent<Wendrake::Inventory>()->GetItem());
     player.LeaveByTheArch();
 }
 

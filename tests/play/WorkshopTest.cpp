@@ -25,6 +25,18 @@ protected:
     Player player{game};
 };
 
+TEST_F(Workshop, TheStargazerIsIntroducedAndTheAnnexeComesAndGoes) {
+    player.WalkTo({89.5f, 0, -5.5f});
+    player.WaitForText("at the moon");
+    game.Run(4);
+    player.TakePicture("walking");
+    player.WalkTo({97, 0, -3});
+    EXPECT_TRUE(Stage::Scenes::Find("Annexe"));
+    player.TakePicture("annexe");
+    player.WalkTo({90, 0, -3});
+    EXPECT_FALSE(Stage::Scenes::Find("Annexe"));
+}
+
 TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
     const Stage::Vec3 crate = game.Find("/Engine/Crate").GetTransform().Position();
     const Stage::Vec3 goal = game.Find("/Engine/Goal").GetTransform().Position();

@@ -1,9 +1,8 @@
-#include "world/camera/GameCamera.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
+#include "world/camera/GameCamera.h"
 #include "world/camera/SaturationLevels.h"
 
 namespace Wendrake {
