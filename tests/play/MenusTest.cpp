@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "interaction/screens/CinematicBars.h"
+#include "support/Picture.h"
 #include "support/StoryScenes.h"
 #include "world/flow/SceneController.h"
 
@@ -160,6 +161,23 @@ TEST_F(Menus, OptionsApplyAtOnceAndOutlastTheRun) {
     EXPECT_TRUE(player.Reads("Nouvelle partie"));
     EXPECT_EQ(Decibels("MusicVolume"), -80);
     EXPECT_EQ(Decibels("SoundsVolume"), 0);
+}
+
+TEST_F(Menus, TheBrightnessShowsAtOnceEvenWhilePausedAndOutlastsTheRun) {
+    const auto skyLight = [] { return Picture::Take().At(20, 700).b; };
+    Launch();
+    const float titleBefore = skyLight();
+    game.Restart();
+    Launch("6_Lake");
+    Press(Key::Escape);
+    Open("Pause/Options");
+    const float lakeBefore = skyLight();
+    player.hand.Drag(Hand::ScreenPointOf(game.Find("Brightness/Travel/Handle")), {0, 0});
+    player.TakePicture("darkest");
+    EXPECT_LT(skyLight(), lakeBefore - 0.01f);
+
+    Relaunch();
+    EXPECT_LT(skyLight(), titleBefore - 0.1f);
 }
 
 TEST_F(Menus, TheCinematicBarsGoWithTheScene) {
