@@ -28,10 +28,10 @@ protected:
 TEST_F(Workshop, TheStargazerIsIntroducedAndTheAnnexeComesAndGoes) {
     player.WalkTo({89.5f, 0, -5.5f});
     player.WaitForText("at the moon");
-    game.Run(4);
     player.TakePicture("walking");
     player.WalkTo({97, 0, -3});
     EXPECT_TRUE(Stage::Scenes::Find("Annexe"));
+    player.WaitFor("the narrator to fall silent", [&] { return !player.Reads("at the moon"); });
     player.TakePicture("annexe");
     player.WalkTo({90, 0, -3});
     EXPECT_FALSE(Stage::Scenes::Find("Annexe"));
