@@ -31,6 +31,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/InfiniteScroll.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -58,6 +59,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Text, TextPlate>();
     types.Add<Button, Slider, Dropdown, InputField, ScrollView, EventTrigger>();
     types.Add<Animator, ClipPlayer, PaperFlip, SkeletonRenderer>();
+    types.Add<InfiniteScroll>();
 }
 
 }  // namespace Stage

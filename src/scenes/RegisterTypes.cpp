@@ -27,6 +27,10 @@
 #include "scenes/levels/carnival/ActiviteDanse.h"
 #include "scenes/levels/carnival/Bystanders.h"
 #include "scenes/levels/carnival/Kite.h"
+#include "scenes/levels/laboratory/BodyConstructor.h"
+#include "scenes/levels/laboratory/LaboNamesManager.h"
+#include "scenes/levels/laboratory/LinkLaboText_Manager.h"
+#include "scenes/levels/laboratory/head_whiteLabo.h"
 #include "scenes/levels/piano/PianoTree.h"
 #include "scenes/levels/piano/PianoWithGUI.h"
 
@@ -42,6 +46,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<WavySprite, Wiggle, WiggleUpdater, Shake, RandomMaterialColor, ParticulRandomEmit>();
     types.Add<ApplyPostProcessMaterial, PostprocessingBlur, WendrakeNoiseCam, GlitchEffect, Blur>();
     types.Add<BoatTravel, BirdScaler, VoyagePaperInclinator, MusicVoyage>();
+    types.Add<LaboNamesManager, LinkLaboText_Manager, head_whiteLabo, BodyConstructor, BodyPart>();
 }
 
 }  // namespace Wendrake::ScenesLayer

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/InfiniteScroll.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "interaction/interactables/Interactable.h"
+#include "interaction/items/Inventory.h"
+#include "interaction/items/Item.h"
+#include "scenes/levels/laboratory/BodyConstructor.h"
+#include "scenes/levels/laboratory/LaboNamesManager.h"
+#include "scenes/levels/laboratory/head_whiteLabo.h"
+#include "support/Hand.h"
+#include "support/Script.h"
+#include "toolkit/ui/ClickableText.h"
+#include "world/text/Language.h"
+
+namespace {
+
+using namespace Stage;
+using namespace Wendrake;
+
+struct Laboratory : testing::Test {
+    Laboratory() {
+        Scenes::Load("12_Labo Oswin");
+        game.Run(1.5f);
+    }
+
+    StateMachine& Director() { return game.Find<StateMachine>("/Director"); }
+    LaboNamesManager& Names() { return game.Find<LaboNamesManager>(); }
+    const Text& Plate(int index) {
+        return *game.Find("/Lock/Card/Left/Names").GetTransform().Child(index).GetComponentInChildren<Text>();
+    }
+
+    bool Opens(int left, int right) {
+        bool opened = false;
+        Names().OnSucess.Join(&Names(), [&opened] { opened = true; });
+        Names().leftScrolls->ScrollTo(left);
+        Names().rightScrolls->ScrollTo(right);
+        Names().Tryvalidate();
+        Names().OnSucess.Clear();
+        return opened;
+    }
+
+    Testing::Game game;
+    Testing::Hand hand{game};
+};
+
+TEST_F(Laboratory, OnlyTheRightPairOfUsableNamesOpensTheLock) {
+    Names().DiscoverName(" SORREL ");
+    EXPECT_FALSE(Opens(2, 4));
+    Names().DiscoverNameXML(7005);
+    Names().DiscoverName(4);
+    Names().DiscoverName(0);
+    EXPECT_EQ(Names().NumberOfNameDiscovered, 3);
+    EXPECT_FALSE(Opens(2, 0));
+    EXPECT_TRUE(Opens(4, 2));
+    Names().orderMatter = true;
+    EXPECT_FALSE(Opens(4, 2));
+    EXPECT_TRUE(Opens(2, 4));
+    Names().ToggleCrossName(4);
+    EXPECT_FALSE(Opens(2, 4));
+}
+
+TEST_F(Laboratory, NamesKeepTheirStateThroughAChangeOfLanguage) {
+    for (const int index : {1, 2, 4}) Names().DiscoverName(index);
+    Names().ToggleCrossName(1);
+    Language::SetLanguage(2);
+
+    EXPECT_EQ(Plate(2).Content(), "索蕾尔");
+    EXPECT_THAT((std::array{Plate(0).IsEnabled(), Plate(1).IsEnabled(), Plate(2).IsEnabled()}),
+                testing::ElementsAre(false, false, true));
+    Names().OnlookDoor();
+    EXPECT_EQ(Names().leftScrolls->SelectedIndex(), 2);
+    EXPECT_EQ(Names().rightScrolls->SelectedIndex(), 4);
+    EXPECT_TRUE(Opens(2, 4));
+}
+
+TEST_F(Laboratory, ANameIsFoundOnBothLinesWhereItWrapsAndTheLastOneEndsTheSign) {
+    Language::SetLanguage(2);
+    for (int index = 1; index < 6; ++index) Names().DiscoverName(index);
+    Director().SendEvent("Read");
+    game.Find<RectTransform>("First/Alder").SetWidth(170);
+    game.Run(0.5f);
+
+    const auto& word = game.Find<Helper::UI::ClickableText>("First/Alder/Word");
+    ASSERT_EQ(word.Rects().size(), 2);
+    hand.Tap(word.Rects().front().Center() - Vec2(80, 0));
+    EXPECT_FALSE(Names().AreAllNamesDiscovered());
+    hand.Tap(word.Rects().back().Center());
+    game.Step();
+    EXPECT_TRUE(Names().AreAllNamesDiscovered());
+    EXPECT_FALSE(game.Find<Interactable>("/Lectern/Read").ParticleShow);
+}
+
+TEST_F(Laboratory, ADialGoesRoundByDragAndByTap) {
+    Director().SendEvent("Lock");
+    game.Step(2);
+    const InfiniteScroll& dial = *Names().leftScrolls;
+    const Vec2 middle = Testing::Hand::ScreenPointOf(dial.GetObject());
+    hand.Drag(middle + Vec2(0, 90), middle - Vec2(0, 90));
+    game.Run(1);
+    EXPECT_EQ(dial.SelectedIndex(), 4);
+    EXPECT_NEAR(Testing::Hand::ScreenPointOf(Plate(4).GetObject()).y, middle.y, 0.5f);
+    for (const int expected : {5, 0}) {
+        hand.Tap(middle - Vec2(0, 80));
+        game.Run(1);
+        EXPECT_EQ(dial.SelectedIndex(), expected);
+    }
+}
+
+TEST_F(Laboratory, TheMaskIsCleanOnceLessThanAQuarterOfItsDustIsLeft) {
+    Director().SendEvent("Unlocked");
+    game.Step(2);
+    for (int puff = 0; puff < 15; ++puff) game.Find<head_whiteLabo>().RevealFogEvent();
+    EXPECT_EQ(Director().ActiveStateName(), "Wiping");
+    game.Find<head_whiteLabo>().RevealFogEvent();
+    EXPECT_EQ(Director().ActiveStateName(), "Shining");
+}
+
+TEST_F(Laboratory, TheBodyIsBuiltFromTheLegsUp) {
+    auto& body = game.Find<BodyConstructor>();
+    body.PlaceHeldObject();
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::StartsWith("Please add a 'BodyPart' component")));
+    Director().SendEvent("Clean");
+    game.Step();
+
+    std::map<std::string, Ref<Item>> pieces;
+    for (const Ref<Item>& item : game.Find("/Pieces").GetComponentsInChildren<Item>()) pieces[item->Name()] = item;
+
+    const std::pair<std::string, bool> attempts[] = {{"Head", false}, {"Leg", true},       {"Body", false},
+                                                     {"Wing", false}, {"Other leg", true}, {"Body", true},
+                                                     {"Head", true},  {"Wing", true},      {"Other wing", true}};
+    for (const auto& [piece, fits] : attempts) {
+        EXPECT_EQ(Director().ActiveStateName(), "Building");
+        Item& item = *pieces.at(piece);
+        body.playerInventory->Switch(&item);
+        EXPECT_EQ(body.IsHeldItemValid(), fits) << piece;
+        body.PlaceHeldObject();
+        EXPECT_EQ(item.GetObject().IsActive(), !fits) << piece;
+        body.playerInventory->Remove();
+    }
+    EXPECT_EQ(Director().ActiveStateName(), "Done");
+    EXPECT_TRUE(body.RightArmShadow->IsEnabled() && body.RightArmShadow->sprite == body.RightArm->sprite);
+}
+
+}  // namespace
