@@ -3,8 +3,34 @@
 namespace Testing {
 
 void PlayHome(Player& player) {
+    player.WaitForText("hang the lantern on the hook");
     player.TakePicture("arrival");
-    player.LeaveByTheArch();
+    player.WalkTo(Stage::Vec3(-1, 0, -3));
+    player.TakePicture("dark-house");
+    player.TapButton("Hang the lantern");
+    player.WaitForText("all that way");
+    player.TakePicture("nan");
+
+    player.WaitForText("Sit down on the rug");
+    player.WalkTo(Stage::Vec3(3, 0, -4));
+    player.TakePicture("rug");
+    player.TapButton("Sit down");
+    player.WaitForText("\"3–4\" 5");
+    player.TakePicture("first-pages");
+    player.WaitForText("\"11–12\" 5");
+    player.TakePicture("last-pages");
+
+    player.WaitForText("somebody said");
+    player.TakePicture("shut");
+    player.TapButton("Again!");
+    player.WaitForText("60%");
+    player.TakePicture("reopening");
+
+    player.WaitForText("who carried it");
+    player.game.Run(2);
+    player.TakePicture("credits");
+    player.TapButton("Close the book");
+    player.WaitForScene("Title");
 }
 
 }  // namespace Testing
