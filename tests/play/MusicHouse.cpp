@@ -2,6 +2,7 @@
 
 #include "Dialogue.h"
 #include "Legs.h"
+#include "Pianos.h"
 #include "narrative/driver/FictionGlobalObjects.h"
 
 namespace Testing {
@@ -45,6 +46,8 @@ void CutIn(Player& player) {
 
 void PlayForMaud(Player& player) {
     ReadOnUntil(player, "Take all the time you like.");
+    ReadOnUntil(player, "Touch the key");
+    PlayScreenPiano(player);
     ReadOnUntil(player, "stand still");
     ReadOnUntil(player, "The lake lay beyond the arch");
 }
