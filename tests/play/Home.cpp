@@ -1,8 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "Legs.h"
 
 namespace Testing {
+namespace {
 
-void PlayHome(Player& player) {
+void HangTheLantern(Player& player) {
     player.WaitForText("hang the lantern on the hook");
     player.TakePicture("arrival");
     player.WalkTo(Stage::Vec3(-1, 0, -3));
@@ -10,8 +13,10 @@ void PlayHome(Player& player) {
     player.TapButton("Hang the lantern");
     player.WaitForText("all that way");
     player.TakePicture("nan");
-
     player.WaitForText("Sit down on the rug");
+}
+
+void SeeTheBookOut(Player& player) {
     player.WalkTo(Stage::Vec3(3, 0, -4));
     player.TakePicture("rug");
     player.TapButton("Sit down");
@@ -29,7 +34,32 @@ void PlayHome(Player& player) {
     player.WaitForText("who carried it");
     player.game.Run(2);
     player.TakePicture("credits");
+}
+
+}  // namespace
+
+void PlayHome(Player& player) {
+    HangTheLantern(player);
+    SeeTheBookOut(player);
     player.TapButton("Close the book");
+    player.WaitForScene("Title");
+}
+
+TEST(Home, IsContinuedWithTheLanternHungAndTheCreditsEndByThemselves) {
+    Game game;
+    Player player(game);
+    Stage::Scenes::Load("16_Cabane");
+    player.WaitForScene("16_Cabane");
+    HangTheLantern(player);
+
+    game.Restart();
+    Stage::Scenes::Load("Persistent");
+    player.TapButton("Continue");
+    player.WaitForScene("16_Cabane");
+    player.TakePicture("continued");
+    SeeTheBookOut(player);
+    const auto placeOf = [&](std::string_view path) { return game.Find(path).GetTransform().Position(); };
+    EXPECT_LT(Stage::Distance(placeOf("Lantern"), placeOf("/Hook/Handle")), 0.1f);
     player.WaitForScene("Title");
 }
 

@@ -1,4 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "Legs.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Testing {
@@ -20,10 +23,8 @@ void PlayLake(Player& player) {
     const auto isAshore = [&] { return player.Reads("On the far bank stood"); };
     for (const Stage::Transform* stone : player.game.Find("/Stones").GetTransform().Children()) {
         if (stone->Position().x < player.Position().x) continue;
-        player.WalkTo(stone->Position());
-        if (fog < 0.5f) continue;
-        player.TakePicture("fog");
-        standStill();
+        player.WalkTo(stone->Position(), [&] { return Stage::Distance(player.Position(), stone->Position()) < 1; });
+        if (fog > 0.5f) standStill();
     }
     player.TakePicture("jetty");
     player.WalkTo("/Heron/Guest", isAshore);
@@ -31,6 +32,38 @@ void PlayLake(Player& player) {
     player.TakePicture("heron");
     player.WaitForText("take off");
     player.TakePicture("dart");
+    player.LeaveByTheArch();
+}
+
+TEST(Lake, IsCrossedByBluntTappingAndContinuedFromTheIsletAndTheFarBank) {
+    Game game;
+    Player player(game);
+    const auto blunderOnUntil = [&](std::string_view text) {
+        constexpr int mostTaps = 300;
+        for (int taps = 0; taps < mostTaps && !player.Reads(text); ++taps) {
+            player.hand.Tap(Stage::Screen::Size() * Stage::Vec2(0.85f, 0.4f));
+            game.Run(0.3f);
+        }
+        ASSERT_TRUE(player.Reads(text));
+    };
+    const auto restart = [&] {
+        game.Restart();
+        Stage::Scenes::Load("Persistent");
+        player.TapButton("Continue");
+        player.WaitForScene("6_Lake");
+    };
+    Stage::Scenes::Load("6_Lake");
+    player.WaitForScene("6_Lake");
+
+    blunderOnUntil("Half way");
+    restart();
+    player.TakePicture("islet");
+    EXPECT_NEAR(player.Position().x, 0, 1);
+
+    blunderOnUntil("Three folds");
+    restart();
+    player.TakePicture("far-bank");
+    EXPECT_GT(player.Position().x, 30);
     player.LeaveByTheArch();
 }
 

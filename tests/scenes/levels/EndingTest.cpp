@@ -71,9 +71,10 @@ TEST_F(EndingTest, LevelsAreCountedOffWithABacklogAndTheirMilestones) {
     EXPECT_FALSE(ending->playerAnimator->Bool("Stand up"));
 
     RunTo(17.02f);
-    EXPECT_EQ(Listing(),
-              "Putting away pages \"A\" — folded\nPutting away pages \"B\" — folded\nPutting away pages \"C\" — folded\n"
-              "Putting away pages \"D\" 40%\n|");
+    EXPECT_EQ(
+        Listing(),
+        "Putting away pages \"A\" — folded\nPutting away pages \"B\" — folded\nPutting away pages \"C\" — folded\n"
+        "Putting away pages \"D\" 40%\n|");
     EXPECT_TRUE(ending->playerAnimator->Bool("Stand up"));
 
     RunTo(20.5f);
@@ -83,7 +84,9 @@ TEST_F(EndingTest, LevelsAreCountedOffWithABacklogAndTheirMilestones) {
     EXPECT_TRUE(ending->playerAnimator->Bool("LookAround"));
 
     RunTo(30.7f);
-    EXPECT_EQ(Listing(), "Putting away pages \"C\" — folded\nPutting away pages \"D\" — folded\nPutting away pages \"E\" — folded\n");
+    EXPECT_EQ(
+        Listing(),
+        "Putting away pages \"C\" — folded\nPutting away pages \"D\" — folded\nPutting away pages \"E\" — folded\n");
     EXPECT_THAT(events, ElementsAre("slow", "gone"));
 
     const std::string frozen = Listing();
