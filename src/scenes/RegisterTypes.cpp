@@ -4,6 +4,10 @@
 #include "scenes/agents/Crowd.h"
 #include "scenes/agents/CrowdWaitPlayer.h"
 #include "scenes/agents/CustomScareBird.h"
+#include "scenes/agents/ScaryCharacter.h"
+#include "scenes/levels/RabbitChase.h"
+#include "scenes/levels/StoneThrowing.h"
+#include "scenes/levels/VillageEncounter.h"
 #include "scenes/agents/PushObjectCollider.h"
 #include "scenes/agents/SimpleCrowd.h"
 #include "scenes/agents/football/Ball.h"
@@ -41,6 +45,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Goal, GoalAgentAnimatorController, FootColliders, SimpleCrowd, PushObjectCollider>();
     types.Add<ActiviteDanse, Danseur, SetObstacle, TriggerFiction, Kite, KiteColliders, stringKite>();
     types.Add<Crowd, CrowdAgent, CrowdAgentAnimatorController, CrowdWaitPlayer, CustomScareBird>();
+    types.Add<ScaryCharacter, RabbitBehaviour, RabbitTerrier, VillageEncounter, ThrowStonesBehavior, PlayerThrowStone>();
     types.Add<PianoWithGUI, PianoTree, TeleportPlayerNearPath, End_QuennaGlitch, archeCollideFb, StoneBehaviour>();
     types.Add<RevealGroup, RevealGroup_WhiteLabo, Solo_RevealAnimationManager, FSM_RAM>();
     types.Add<WavySprite, Wiggle, WiggleUpdater, Shake, RandomMaterialColor, ParticulRandomEmit>();
