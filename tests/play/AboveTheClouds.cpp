@@ -1,10 +1,10 @@
 #include "Legs.h"
+#include "Voyage.h"
 
 namespace Testing {
 
 void PlayAboveTheClouds(Player& player) {
-    player.TakePicture("arrival");
-    player.LeaveByTheArch();
+    PlayVoyage(player, "how much could be left");
 }
 
 }  // namespace Testing

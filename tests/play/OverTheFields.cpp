@@ -1,10 +1,10 @@
 #include "Legs.h"
+#include "Voyage.h"
 
 namespace Testing {
 
 void PlayOverTheFields(Player& player) {
-    player.TakePicture("arrival");
-    player.LeaveByTheArch();
+    PlayVoyage(player, "the festival's lanterns");
 }
 
 }  // namespace Testing

@@ -1,10 +1,10 @@
 #include "Legs.h"
+#include "Voyage.h"
 
 namespace Testing {
 
 void PlayUnderTheStars(Player& player) {
-    player.TakePicture("arrival");
-    player.LeaveByTheArch();
+    PlayVoyage(player, "looked back");
 }
 
 }  // namespace Testing
