@@ -6,6 +6,7 @@ namespace {
 
 constexpr int mostRunsAtTheBall = 120;
 constexpr int runsBetweenPictures = 8;
+constexpr float windHalfWidth = 3;
 constexpr float secondsARun = 0.7f;
 constexpr float secondsOfWatching = 2;
 
@@ -24,9 +25,10 @@ void CrossTheCrowd(Player& player) {
 
 void BeBlownBack(Player& player) {
     const float wind = player.game.Find("/Wind").GetTransform().Position().x;
-    player.WalkTo({wind, 0, -8}, [&] { return player.Reads("The wind wanted a kite"); });
+    player.WalkTo({wind, 0, -8}, [&] { return player.Reads("The wind wanted a kite") || IsShown("/Kite"); });
+    if (IsShown("/Kite")) return;  // a lucky run across the pitch
     player.TakePicture("wind");
-    player.WaitFor("the wind to win", [&] { return player.Position().x < wind - 3; });
+    player.WaitFor("the wind to win", [&] { return player.Position().x < wind - windHalfWidth || IsShown("/Kite"); });
 }
 
 void PlayFootball(Player& player) {

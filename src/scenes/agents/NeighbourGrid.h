@@ -7,43 +7,38 @@
 
 namespace Wendrake {
 
-// Points of a plane, sorted into cells so that finding those near a place costs the same however many there are.
+// Finds which points of a plane lie near each other, at a cost that grows only with their number. It keeps its memory
+// from one search to the next.
 class NeighbourGrid {
 public:
-    struct Entry {
-        Stage::Vec2 point;
-        int index;  // among the points that were given
+    // Indices of two points, in either order.
+    struct Pair {
+        int one, other;
     };
 
-    // Keeps copies: the points may move afterwards.
-    void Fill(std::span<const Stage::Vec2> points, float reach);
-
-    // Calls `visit(entry)` for all within reach of the place, and for some a little beyond.
-    template <class Visit>
-    void ForEachAround(Stage::Vec2 place, Visit visit) const {
-        const glm::ivec2 first = CellOf(place - m_reach);
-        const glm::ivec2 last = CellOf(place + m_reach);
-        for (int row = first.y; row <= last.y; ++row) {
-            const int end = m_starts[IndexOf({last.x, row}) + 1];
-            for (int i = m_starts[IndexOf({first.x, row})]; i < end; ++i) visit(m_entries[i]);
-        }
-    }
+    // Each pair that is no farther apart than `reach`, once. The answer holds until the next search.
+    std::span<const Pair> FindPairs(std::span<const Stage::Vec2> points, float reach);
 
 private:
-    glm::ivec2 CellOf(Stage::Vec2 place) const {
-        const Stage::Vec2 cell = (place - m_corner) * m_cellsPerUnit;
-        return {Stage::Clamp(cell.x, 0, m_lastCell.x), Stage::Clamp(cell.y, 0, m_lastCell.y)};
-    }
-    int IndexOf(glm::ivec2 cell) const { return cell.y * m_columns + cell.x; }
-    void LayOutCells(std::span<const Stage::Vec2> points);
+    struct Entry {
+        Stage::Vec2 point;
+        int index;
+        int cell;
+    };
 
-    float m_reach = 0;
+    void LayOutCells(std::span<const Stage::Vec2> points, float reach);
+    int CellOf(Stage::Vec2 point) const;
+    void SortIntoCells(std::span<const Stage::Vec2> points);
+    void PairUp(Entry entry, int begin, int end, float squaredReach);
+
     Stage::Vec2 m_corner;
+    Stage::Vec2 m_extent;  // in cells
     float m_cellsPerUnit = 0;
-    Stage::Vec2 m_lastCell;
-    int m_columns = 1;
-    std::vector<Entry> m_entries;     // cell after cell, row after row
-    std::vector<int> m_starts{0, 0};  // where each cell's entries begin, and where the last one's end
+    int m_columns = 0;
+    std::vector<Entry> m_entries;  // cell after cell, row after row
+    std::vector<int> m_starts;     // where each cell's entries begin
+    std::vector<Pair> m_pairs;     // longer than what has been found
+    std::size_t m_found = 0;
 };
 
 }  // namespace Wendrake

@@ -143,13 +143,13 @@ void SimpleCrowd::MoveMembers(const Area& area) {
     const bool playerNear = IsPlayerNear(area);
     const Vec2 playerPoint = playerNear ? Stage::GroundPoint(player->GetTransform().Position()) : Vec2(0);
     Stage::RandomGenerator& random = Stage::Random::Shared();
-    m_grid.Fill(m_crowdPositions, distBetweenMembers);
+    MeasureCrowding();
 
     for (int i = 0; i < std::ssize(m_crowd); ++i) {
         Member& member = m_crowd[i];
         if (!member.transform) continue;
         Vec2& point = m_crowdPositions[i];
-        Vec2 move = StayInside(area, point) + KeepApart(i);
+        Vec2 move = StayInside(area, point) + Stage::Normalized(m_crowding[i]);
         if (playerNear && Stage::Distance(point, playerPoint) <= distBetweenPlayer) {
             move += Stage::Normalized(point - playerPoint) * crowdPlayerAvoidancePower;
         }
@@ -179,16 +179,14 @@ Vec2 SimpleCrowd::StayInside(const Area& area, Vec2 point) const {
     return move;
 }
 
-// A member yields only to those after it. They have not moved yet in this frame, so the grid is exact for them.
-Vec2 SimpleCrowd::KeepApart(int member) const {
-    const Vec2 point = m_crowdPositions[member];
-    const float squaredReach = distBetweenMembers * distBetweenMembers;
-    Vec2 sum;
-    m_grid.ForEachAround(point, [&](const NeighbourGrid::Entry& other) {
-        const Vec2 away = point - other.point;
-        if (Stage::SquaredLength(away) <= squaredReach && other.index > member) sum += Stage::Normalized(away);
-    });
-    return Stage::Normalized(sum);
+// A member yields only to those after it, who have not moved yet when its turn comes: all can be measured beforehand.
+void SimpleCrowd::MeasureCrowding() {
+    m_crowding.assign(m_crowd.size(), Vec2(0));
+    for (const NeighbourGrid::Pair& pair : m_grid.FindPairs(m_crowdPositions, distBetweenMembers)) {
+        const int earlier = std::min(pair.one, pair.other);
+        const int later = std::max(pair.one, pair.other);
+        m_crowding[earlier] += Stage::Normalized(m_crowdPositions[earlier] - m_crowdPositions[later]);
+    }
 }
 
 void SimpleCrowd::TurnRound(Member& member) const {

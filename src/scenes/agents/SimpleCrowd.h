@@ -63,13 +63,14 @@ private:
     void PushPlayer() const;
     void MoveMembers(const Area& area);
     Stage::Vec2 StayInside(const Area& area, Stage::Vec2 point) const;
-    Stage::Vec2 KeepApart(int member) const;
+    void MeasureCrowding();
     void TurnRound(Member& member) const;
     void AdjustHeight();
 
     Stage::Ref<GameCamera> m_gameCamera;
     std::vector<Member> m_crowd;
     std::vector<Stage::Vec2> m_crowdPositions;
+    std::vector<Stage::Vec2> m_crowding;  // for each member, the sum of the ways away from its neighbours
     Stage::Vec3 m_firstScale;
     NeighbourGrid m_grid;
 };

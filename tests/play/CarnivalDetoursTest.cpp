@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "Pianos.h"
+#include "scenes/levels/carnival/Danseur.h"
+#include "scenes/levels/piano/PianoWithGUI.h"
+#include "world/save/GameDataManager.h"
+
+namespace Testing {
+namespace {
+
+struct CarnivalDetours : testing::Test {
+    void ContinueFrom(int checkpoint) {
+        const std::string scene = "14_Carnaval";
+        ASSERT_TRUE(Stage::Scenes::Load(scene));
+        player.WaitForScene(scene);
+        Wendrake::GameDataManager::instance()->SetCheckpointID(checkpoint, scene);
+        ASSERT_TRUE(Wendrake::GameDataManager::instance()->Load());
+        player.WaitForPageTurn();
+        player.WaitForScene(scene);
+    }
+
+    static auto Dancing() {
+        return std::ranges::count(Stage::FindComponents<Wendrake::Danseur>(), Wendrake::Danseur::State::Dance,
+                                  [](const auto& dancer) { return dancer->GetState(); });
+    }
+
+    Game game;
+    Player player{game};
+};
+
+TEST_F(CarnivalDetours, WhoeverSkipsALanternIsSentBackForIt) {
+    ContinueFrom(1);
+    player.WaitForText("stand in each ring");
+    player.WalkTo({6, 0, 2});
+    player.WalkTo({32, 0, 2}, [&] { return player.Reads("dark sky"); });
+    player.WaitForText("Go back");
+    for (const std::string lantern : {"/Lanterns/Third", "/Lanterns/Second", "/Lanterns/First"}) {
+        player.WalkTo(lantern, [&] { return bool(Stage::FindObject(lantern + "/Lantern/Glow")); });
+    }
+    player.WaitForText("Oswin waits");
+}
+
+TEST_F(CarnivalDetours, ASlipStopsThePairsComingButTheDanceCanStillBeWon) {
+    ContinueFrom(2);
+    player.WalkTo({35, 0, -5}, [] { return bool(Stage::FindObject("/Stool")); });
+    player.WalkTo("/Stool", [] { return !Stage::FindObject("/Stool"); });
+
+    // One right note, and then the hands stay still until the next has gone by.
+    const auto& piano = game.Find<Wendrake::PianoWithGUI>();
+    player.WaitForText("Begin when you like");
+    game.Run(2);
+    const int first = static_cast<int>(piano.partitions.front()->notes.front().note);
+    player.hand.Tap(game.Find("/Piano/Sheet/Keys").GetTransform().Child(first).GetObject());
+    game.Run(15);
+    EXPECT_LE(Dancing(), 2);
+
+    PlayScreenPiano(player);
+    player.WaitForText("Six pairs danced");
+    EXPECT_EQ(Dancing(), 12);
+}
+
+}  // namespace
+}  // namespace Testing
