@@ -4,11 +4,8 @@
 #include "scenes/agents/Crowd.h"
 #include "scenes/agents/CrowdWaitPlayer.h"
 #include "scenes/agents/CustomScareBird.h"
-#include "scenes/agents/ScaryCharacter.h"
-#include "scenes/levels/RabbitChase.h"
-#include "scenes/levels/StoneThrowing.h"
-#include "scenes/levels/VillageEncounter.h"
 #include "scenes/agents/PushObjectCollider.h"
+#include "scenes/agents/ScaryCharacter.h"
 #include "scenes/agents/SimpleCrowd.h"
 #include "scenes/agents/football/Ball.h"
 #include "scenes/agents/football/FootColliders.h"
@@ -26,8 +23,11 @@
 #include "scenes/levels/End_QuennaGlitch.h"
 #include "scenes/levels/Fliers.h"
 #include "scenes/levels/MusicVoyage.h"
+#include "scenes/levels/RabbitChase.h"
 #include "scenes/levels/SceneMarkers.h"
+#include "scenes/levels/StoneThrowing.h"
 #include "scenes/levels/TeleportPlayerNearPath.h"
+#include "scenes/levels/VillageEncounter.h"
 #include "scenes/levels/carnival/ActiviteDanse.h"
 #include "scenes/levels/carnival/Bystanders.h"
 #include "scenes/levels/carnival/Kite.h"
@@ -45,7 +45,8 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Goal, GoalAgentAnimatorController, FootColliders, SimpleCrowd, PushObjectCollider>();
     types.Add<ActiviteDanse, Danseur, SetObstacle, TriggerFiction, Kite, KiteColliders, stringKite>();
     types.Add<Crowd, CrowdAgent, CrowdAgentAnimatorController, CrowdWaitPlayer, CustomScareBird>();
-    types.Add<ScaryCharacter, RabbitBehaviour, RabbitTerrier, VillageEncounter, ThrowStonesBehavior, PlayerThrowStone>();
+    types
+        .Add<ScaryCharacter, RabbitBehaviour, RabbitTerrier, VillageEncounter, ThrowStonesBehavior, PlayerThrowStone>();
     types.Add<PianoWithGUI, PianoTree, TeleportPlayerNearPath, End_QuennaGlitch, archeCollideFb, StoneBehaviour>();
     types.Add<RevealGroup, RevealGroup_WhiteLabo, Solo_RevealAnimationManager, FSM_RAM>();
     types.Add<WavySprite, Wiggle, WiggleUpdater, Shake, RandomMaterialColor, ParticulRandomEmit>();

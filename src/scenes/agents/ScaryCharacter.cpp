@@ -46,10 +46,8 @@ void ScaryCharacter::OnFrame() {
 
 bool ScaryCharacter::IsInRange(const Vec3& offset) const {
     switch (detectionType) {
-    case DetectionType::Circle:
-        return Stage::Length(offset) < scaryDistance;
-    case DetectionType::Rect:
-        return IsInRectangle(offset);
+        case DetectionType::Circle: return Stage::Length(offset) < scaryDistance;
+        case DetectionType::Rect: return IsInRectangle(offset);
     }
     Stage::Log::Error("WTFFFF");
     return false;

@@ -16,7 +16,7 @@ public:
     static void Describe(Stage::Type<ScaryCharacter>& type);
 
     Stage::Ref<Stage::Transform> characterScary;  // looks along its forward direction
-    Stage::Ref<CharacterMotor> characterFlee;  // the player, unless given
+    Stage::Ref<CharacterMotor> characterFlee;     // the player, unless given
     DetectionType detectionType = DetectionType::Rect;
     float scaryDistance = 2;   // the circle's radius
     Stage::Vec2 scaryRect{1};  // the rectangle's half extents, across and ahead; scaled with the object

@@ -4,8 +4,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/player/PlayerController.h"
-#include "toolkit/utilities/ObjectsPooler.h"
 #include "toolkit/utilities/GenericExtensions.h"
+#include "toolkit/utilities/ObjectsPooler.h"
 #include "world/audio/AudioManager.h"
 
 namespace Wendrake {
@@ -41,8 +41,8 @@ void ThrowStonesBehavior::Throw() {
     stone->GetComponentInChildren<Stage::RigidBody>()->AddImpulse((target->Position() - hand) * strength);
 
     if (audioClips.empty()) return;
-    AudioManager::instance()->PlaySoundGlobal(GenericExtensions::GetRandom(audioClips), AudioManager::SFX(), false, 0, 0,
-                                              throwStoneVolume);
+    AudioManager::instance()->PlaySoundGlobal(GenericExtensions::GetRandom(audioClips), AudioManager::SFX(), false, 0,
+                                              0, throwStoneVolume);
 }
 
 void PlayerThrowStone::Describe(Stage::Type<PlayerThrowStone>& type) {

@@ -144,50 +144,37 @@ void VillageEncounter::OnFrame() {
 void VillageEncounter::EnterStep() {
     using enum EncounterStep;
     switch (m_step) {
-    case PlayerApproach:
-        player->SetPositionAndLookAt(GetTransform().Position(), GetCircledPos(numberOfVillagers / 2));
-        return OnStarted.Raise();
-    case VillagersApproach:
-        BringOutVillagers();
-        return OnPlayerArrived.Raise();
-    case VillagerStoning:
-        m_timer.remaining = stoningTime;
-        return OnVillagersArrived.Raise();
-    case WaitInteractor:
-        interactableRoarAttack->GetObject().SetActive(true);
-        return OnChoiceAppear.Raise();
-    case VillagersFlee:
-        return StartFlight();
-    case Ended:
-        return End();
-    default:
-        return;
+        case PlayerApproach:
+            player->SetPositionAndLookAt(GetTransform().Position(), GetCircledPos(numberOfVillagers / 2));
+            return OnStarted.Raise();
+        case VillagersApproach: BringOutVillagers(); return OnPlayerArrived.Raise();
+        case VillagerStoning: m_timer.remaining = stoningTime; return OnVillagersArrived.Raise();
+        case WaitInteractor: interactableRoarAttack->GetObject().SetActive(true); return OnChoiceAppear.Raise();
+        case VillagersFlee: return StartFlight();
+        case Ended: return End();
+        default: return;
     }
 }
 
 void VillageEncounter::RunStep() {
     using enum EncounterStep;
     switch (m_step) {
-    case PlayerApproach:
-        if (player->atDestination) m_step = VillagersApproach;
-        return;
-    case VillagersApproach:
-        return Gather();
-    case VillagerStoning:
-        for (Actor& villager : m_villagers) Threaten(villager);
-        if (m_timer.Fire()) m_step = WaitInteractor;
-        return;
-    case Roaring:
-        if (!m_timer.Fire()) return;
-        m_step = VillagersFlee;
-        AudioManager::instance()->PlaySoundGlobal(roarSound, roarGroup);
-        return;
-    case Attacking:
-        return Attack();
-    case VillagersFlee:
-        return Flee();
-    default:
-        return;
+        case PlayerApproach:
+            if (player->atDestination) m_step = VillagersApproach;
+            return;
+        case VillagersApproach: return Gather();
+        case VillagerStoning:
+            for (Actor& villager : m_villagers) Threaten(villager);
+            if (m_timer.Fire()) m_step = WaitInteractor;
+            return;
+        case Roaring:
+            if (!m_timer.Fire()) return;
+            m_step = VillagersFlee;
+            AudioManager::instance()->PlaySoundGlobal(roarSound, roarGroup);
+            return;
+        case Attacking: return Attack();
+        case VillagersFlee: return Flee();
+        default: return;
     }
 }
 

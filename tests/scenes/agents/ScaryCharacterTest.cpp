@@ -1,6 +1,5 @@
-#include "scenes/agents/ScaryCharacter.h"
-
 #include "interaction/player/CharacterMotor.h"
+#include "scenes/agents/ScaryCharacter.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
 

@@ -1,7 +1,6 @@
-#include "scenes/levels/RabbitChase.h"
-
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Renderer.h"
+#include "scenes/levels/RabbitChase.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
 
@@ -21,9 +20,10 @@ protected:
             player);
         std::string names;
         for (std::size_t i = 0; i < burrows.size(); ++i) {
-            scene += fmt::format("- {{name: '{}', position: [{}, 0, 0], components: [RabbitTerrier: "
-                                 "{{Player: /Player, rabbit: /Rabbit, playerDetectionRange: 2}}]}}\n",
-                                 i, burrows[i]);
+            scene += fmt::format(
+                "- {{name: '{}', position: [{}, 0, 0], components: [RabbitTerrier: "
+                "{{Player: /Player, rabbit: /Rabbit, playerDetectionRange: 2}}]}}\n",
+                i, burrows[i]);
             names += fmt::format("/{}, ", i);
         }
         game.Load(scene + fmt::format("- {{template: Figures/Rabbit, components: [NavAgent, RabbitBehaviour: "

@@ -1,11 +1,10 @@
-#include "scenes/levels/VillageEncounter.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/player/CharacterMotor.h"
 #include "interaction/player/PlayerController.h"
 #include "interaction/screens/CinematicBars.h"
 #include "scenes/levels/StoneThrowing.h"
+#include "scenes/levels/VillageEncounter.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
 
