@@ -1,6 +1,7 @@
 #include "scenes/levels/StoneThrowing.h"
 
 #include "engine/Stage.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/player/PlayerController.h"

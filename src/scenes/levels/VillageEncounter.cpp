@@ -1,6 +1,7 @@
 #include "scenes/levels/VillageEncounter.h"
 
 #include "engine/Stage.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/maths/Ground.h"
 #include "engine/physics/RigidBody.h"
