@@ -16,10 +16,13 @@ void CheckKeys(const Node& node, const TypeInfo& type, const std::vector<BoundFi
     }
 }
 
+// Anything but a map of fields. A scene event's single call is a map too, and is known by its key.
+bool IsOneValue(const Node& node) { return node.IsMap() ? node.Find("call") != nullptr : !node.IsNull(); }
+
 }  // namespace
 
 void Reader::ReadFields(const Node& node, const TypeInfo& type, void* instance, std::string_view ignoredKey) {
-    if (!node.IsMap() && !node.IsNull() && !type.Shorthand().empty()) {
+    if (IsOneValue(node) && !type.Shorthand().empty()) {
         const BoundField only = type.FindField(instance, type.Shorthand());
         return only.field->type->read(node, only.value, *this);
     }
