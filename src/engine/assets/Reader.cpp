@@ -17,7 +17,9 @@ void CheckKeys(const Node& node, const TypeInfo& type, const std::vector<BoundFi
 }
 
 // Anything but a map of fields. A scene event's single call is a map too, and is known by its key.
-bool IsOneValue(const Node& node) { return node.IsMap() ? node.Find("call") != nullptr : !node.IsNull(); }
+bool IsOneValue(const Node& node) {
+    return node.IsMap() ? node.Find("call") != nullptr : !node.IsNull();
+}
 
 }  // namespace
 

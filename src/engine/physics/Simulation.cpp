@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
+#include "engine/maths/Shapes.h"
+
 namespace Stage {
 namespace {
 
@@ -50,27 +52,66 @@ struct FixtureVisitor : btDbvt::ICollide {
     Visit visit;
 };
 
+// The stretch of a ray that lies inside a box along the axes.
+struct Passage {
+    float enter = -raySkin;
+    float leave = 0;
+    Vec3 normal;  // of the side that it enters by; zero when it starts inside
+};
+
+std::optional<Passage> PassThrough(const Bounds& box, Vec3 origin, Vec3 direction, float maxDistance) {
+    Passage passage{.leave = maxDistance};
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        const float low = (box.min[axis] - origin[axis]) / direction[axis];
+        const float high = (box.max[axis] - origin[axis]) / direction[axis];
+        if (std::min(low, high) > passage.enter) {
+            passage = {std::min(low, high), passage.leave};
+            passage.normal[axis] = -Sign(direction[axis]);
+        }
+        passage.leave = std::min(passage.leave, std::max(low, high));
+    }
+    return passage.enter <= passage.leave ? std::optional(passage) : std::nullopt;
+}
+
+ColliderId IdOf(const btCollisionObject& object) {
+    return static_cast<const Fixture*>(object.getUserPointer())->id;
+}
+
+// Exact, where Bullet's general test misses a floor that is hundreds of units wide.
+std::optional<Simulation::Hit> CastAtBox(const btCollisionObject& object, Vec3 origin, Vec3 direction,
+                                         float maxDistance) {
+    const btTransform& pose = object.getWorldTransform();
+    const Vec3 half =
+        FromBullet(static_cast<const btBoxShape*>(object.getCollisionShape())->getHalfExtentsWithMargin());
+    const Vec3 localOrigin = FromBullet(pose.invXform(ToBullet(origin)));
+    const auto passage =
+        PassThrough({-half, half}, localOrigin, FromBullet(ToBullet(direction) * pose.getBasis()), maxDistance);
+    if (!passage || IsZero(passage->normal)) return std::nullopt;
+    return Simulation::Hit{IdOf(object), FromBullet(pose.getBasis() * ToBullet(passage->normal)),
+                           std::max(passage->enter, 0.f)};
+}
+
 // Bullet's ray test loses precision with the ray's length, so it gets only the stretch by the object.
 std::optional<Simulation::Hit> CastAt(btCollisionObject& object, Vec3 origin, Vec3 direction, float maxDistance) {
-    const btBroadphaseProxy& box = *object.getBroadphaseHandle();
-    float enter = -raySkin, leave = maxDistance;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (direction[axis] == 0) continue;
-        const float low = (box.m_aabbMin[axis] - raySkin - origin[axis]) / direction[axis];
-        const float high = (box.m_aabbMax[axis] + raySkin - origin[axis]) / direction[axis];
-        enter = std::max(enter, std::min(low, high));
-        leave = std::min(leave, std::max(low, high));
-    }
-    if (enter >= leave) return std::nullopt;
+    if (object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return CastAtBox(object, origin, direction, maxDistance);
 
-    const RigidPose from{origin + direction * enter}, to{origin + direction * leave};
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const Bounds around{FromBullet(proxy.m_aabbMin) - raySkin, FromBullet(proxy.m_aabbMax) + raySkin};
+    const auto passage = PassThrough(around, origin, direction, maxDistance);
+    if (!passage || passage->enter == passage->leave) return std::nullopt;
+
+    const RigidPose from{origin + direction * passage->enter}, to{origin + direction * passage->leave};
     btCollisionWorld::ClosestRayResultCallback result(ToBullet(from.position), ToBullet(to.position));
     btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), &object, object.getCollisionShape(),
                                     object.getWorldTransform(), result);
     if (!result.hasHit()) return std::nullopt;
-    return Simulation::Hit{static_cast<const Fixture*>(object.getUserPointer())->id,
-                           FromBullet(result.m_hitNormalWorld),
-                           std::max(std::lerp(enter, leave, result.m_closestHitFraction), 0.f)};
+    const float distance = std::lerp(passage->enter, passage->leave, result.m_closestHitFraction);
+    return Simulation::Hit{IdOf(object), FromBullet(result.m_hitNormalWorld), std::max(distance, 0.f)};
 }
 
 struct PenetrationTest : btCollisionWorld::ContactResultCallback {

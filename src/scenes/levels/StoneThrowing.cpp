@@ -1,8 +1,8 @@
 #include "scenes/levels/StoneThrowing.h"
 
 #include "engine/Stage.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/player/PlayerController.h"
 #include "toolkit/utilities/GenericExtensions.h"

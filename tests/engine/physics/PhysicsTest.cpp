@@ -77,6 +77,15 @@ protected:
     }
 };
 
+TEST_F(PhysicsTest, ASlantingRayNeverMissesAWideFloor) {
+    Load("[{position: [90, 20, 0], components: [BoxCollider: {size: [300, 1, 120]}]}]");
+    for (float x = 0; x < 100; x += 0.37f) {
+        const auto hit = Physics::Raycast({{x, 40.5f, -30}, Normalized(Vec3(0, -1, 2))});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(Distance(hit->point, Vec3(x, 20.5f, 10)), 0, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsTest, RaysHitEachShapeWhereItsTransformPutsIt) {
     LoadGround();
     Load(R"(
