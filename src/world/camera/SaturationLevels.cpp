@@ -30,7 +30,8 @@ void SaturationLevels::OnImageEffect(const Stage::RenderTexture& source, Stage::
     m_mat.SetFloat("_MaxIn", maxInput / white);
     m_mat.SetFloat("_MinOut", minOutput / white);
     m_mat.SetFloat("_MaxOut", maxOutput / white);
-    Stage::Blit(source, destination, &m_mat);
+    enum Pass { WithoutGamma, WithGamma };
+    Stage::Blit(source, destination, &m_mat, gamma == 1 ? WithoutGamma : WithGamma);
 }
 
 }  // namespace Wendrake
