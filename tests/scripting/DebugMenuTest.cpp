@@ -171,6 +171,17 @@ TEST(DeveloperAids, FindEverySenderOfEventsToAnObject) {
     EXPECT_EQ(senders[1].senderGameObject->Name(), "Sender");
 }
 
+TEST_F(DebugMenu, TheSpeedCheatHurriesThePlayerOnlyWhileItIsOn) {
+    const CharacterMotor& motor = game.Find<CharacterMotor>("/Player");
+    const float ownFactor = motor.speedFactor;
+    Object& cheat = *game.Find<MenuDebug>().speedCheat;
+    cheat.SetActive(true);
+    game.Step(3);
+    EXPECT_GT(motor.speedFactor, ownFactor);
+    cheat.SetActive(false);
+    EXPECT_EQ(motor.speedFactor, ownFactor);
+}
+
 TEST(DeveloperAids, DoTheirSmallJobs) {
     Testing::Game game;
     game.Load(R"(

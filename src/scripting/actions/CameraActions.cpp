@@ -52,7 +52,8 @@ void SetGameCameraMode::OnEnter() {
     Camera().SetMode(mode, ModeParameters());
     if (mode == GameCamera::Mode::FollowPoint && attenuationEffect == AttenuationEffect::ReachTargetInstant)
         Camera().ReachTarget();
-    overrides&& curve.Keys().size() > 1 ? Ease(&GameCamera::attenuation, curve) : Finish();
+    if (!overrides || curve.Keys().size() <= 1) return Finish();
+    Ease(&GameCamera::attenuation, curve);
 }
 
 GameCamera::Parameters SetGameCameraMode::ModeParameters() const {
@@ -78,7 +79,8 @@ void SetGameCameraSizeMode::OnEnter() {
     const Stage::Curve curve = *sizeAttenuation;
     if (*overrideAttenuation) Camera().sizeAttunation = Remapped(curve.Evaluate(0));
     Camera().SetSizeMode(mode, ModeParameters());
-    *overrideAttenuation&& curve.Keys().size() > 1 ? Ease(&GameCamera::sizeAttunation, curve) : Finish();
+    if (!*overrideAttenuation || curve.Keys().size() <= 1) return Finish();
+    Ease(&GameCamera::sizeAttunation, curve);
 }
 
 GameCamera::Parameters SetGameCameraSizeMode::ModeParameters() const {

@@ -33,8 +33,8 @@ public:
 
     color _color = color::White;
     Position _position = Position::Bottom;
-    Stage::Ref<RezazidEruraz::Engine::SpeechBubble>
-        speechBubble;  // by default the last loaded one with "narrator" in its name
+    // By default the last loaded one with "narrator" in its name.
+    Stage::Ref<RezazidEruraz::Engine::SpeechBubble> speechBubble;
 
 private:
     void OnPrepare() override;

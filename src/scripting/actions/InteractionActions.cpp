@@ -5,6 +5,7 @@
 #include "interaction/interactables/InteractableReferences.h"
 #include "interaction/interactables/Interactor.h"
 #include "interaction/interactables/panels/InteractionPanels.h"
+#include "interaction/items/Inventory.h"
 #include "interaction/items/Item.h"
 #include "narrative/presentation/FictionButtonsManager.h"
 
@@ -23,7 +24,7 @@ void CompareHeldItemState::OnPrepare() {
 }
 
 void CompareHeldItemState::OnEnter() {
-    const Stage::Ref<Item> item = Stage::FindTagged("Player")->GetComponent<Interactor>()->HeldItem();
+    const Stage::Ref<Item> item = Stage::FindTagged("Player")->GetComponent<Inventory>()->GetItem();
     FinishWith(item && item->currentState().hash() == m_hash ? isTrue : isFalse);
 }
 

@@ -124,8 +124,9 @@ float PlaySounds::Play() {
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const Stage::MixerGroup group = i < outputGroups.size() ? outputGroups[i] : Stage::MixerGroup();
         if (!IsThere(clips[i]) || !IsGroupThere(group, clips[i], *this)) continue;
-        AudioManager::instance()->PlaySoundGlobal(clips[i], group, loop, fadeTime, DrawDelay(), volume)->volume =
-            volume;
+        const auto source =
+            AudioManager::instance()->PlaySoundGlobal(clips[i], group, loop, fadeTime, DrawDelay(), volume);
+        source->volume = volume;
         longest = std::max(longest, clips[i]->Length());
     }
     return longest;

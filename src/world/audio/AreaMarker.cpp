@@ -1,6 +1,7 @@
 #include "world/audio/AreaMarker.h"
 
 #include "engine/Stage.h"
+#include "engine/core/SceneSearch.h"
 #include "engine/render/Aids.h"
 #include "world/audio/AreaManager.h"
 
@@ -18,7 +19,8 @@ void AreaMarker::Describe(Stage::Type<AreaMarker>& type) {
 }
 
 void AreaMarker::OnAuthoringReset() {
-    areaManager = Stage::FindComponent<AreaManager>();
+    const auto beside = Stage::FindComponentsIn<AreaManager>(GetObject().GetScene());
+    areaManager = beside.empty() ? Stage::FindComponent<AreaManager>() : beside.front();
 }
 
 float AreaMarker::GetValue(const Stage::Vec3& position) const {

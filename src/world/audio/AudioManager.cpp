@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "toolkit/utilities/CachedSearch.h"
 #include "toolkit/utilities/UIDebug.h"
 #include "world/flow/SceneController.h"
 
@@ -37,9 +38,9 @@ void AudioManager::Describe(Stage::Type<AudioManager>& type) {
 }
 
 Stage::Ref<AudioManager> AudioManager::instance() {
-    if (!*cachedInstance) *cachedInstance = Stage::FindComponent<AudioManager>();
-    if (!*cachedInstance) Stage::Log::Error("Ajouttez un audioManager dans Persistant please.");
-    return *cachedInstance;
+    const auto manager = Helper::Utilities::FindCached(cachedInstance);
+    if (!manager) Stage::Log::Error("Ajouttez un audioManager dans Persistant please.");
+    return manager;
 }
 
 void AudioManager::OnCreate() {

@@ -9,8 +9,8 @@ namespace Wendrake {
 namespace {
 
 constexpr std::string_view playerPrefID = "globalGama";
-constexpr float whitePoint = 255;
-constexpr float highestBlackPoint = 254;
+constexpr float whitePoint = SaturationLevels::white;
+constexpr float highestBlackPoint = whitePoint - 1;
 
 Stage::RunState<float> globalGama;
 

@@ -185,6 +185,7 @@ float GameCamera::SizeToKeepObjectsVisible() const {
     const Vec3 center = OnGround(view.origin, view.direction);
     float farthest = 0;
     for (const Stage::Ref<Stage::Transform>& object : std::get<Transforms>(m_sizeParameters.at(0))) {
+        if (!object) continue;
         farthest = std::max(farthest, Stage::Distance(OnGround(object->Position(), view.direction), center));
     }
     const float additionalSize = NumberAt(m_sizeParameters, 1);

@@ -6,6 +6,7 @@
 #include "engine/machines/StateMachine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "toolkit/utilities/CachedSearch.h"
 #include "toolkit/utilities/MathsExtentions.h"
 #include "world/states/StateCollections.h"
 
@@ -74,8 +75,7 @@ void SceneController::Describe(Stage::Type<SceneController>& type) {
 }
 
 Stage::Ref<SceneController> SceneController::instance() {
-    Stage::Ref<SceneController>& controller = *cachedController;
-    if (!controller) controller = Stage::FindComponent<SceneController>();
+    const auto controller = Helper::Utilities::FindCached(cachedController);
     if (!controller) Stage::Log::Error("Scene 'Persistent' not loaded yet");
     return controller;
 }

@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/core/SceneSearch.h"
 #include "engine/core/Worker.h"
+#include "toolkit/utilities/CachedSearch.h"
 #include "toolkit/utilities/DataManager.h"
 #include "toolkit/utilities/FileSystemProvider.h"
 #include "toolkit/utilities/UIDebug.h"
@@ -78,8 +79,7 @@ void GameDataManager::Describe(Stage::Type<GameDataManager>& type) {
 }
 
 Stage::Ref<GameDataManager> GameDataManager::instance() {
-    Stage::Ref<GameDataManager>& manager = *cachedManager;
-    if (!manager) manager = Stage::FindComponent<GameDataManager>();
+    const auto manager = Helper::Utilities::FindCached(cachedManager);
     if (!manager) Stage::Log::Error("GamedataManager is called before Persistant is loaded.");
     return manager;
 }

@@ -5,7 +5,7 @@
 #include "engine/render/PostProcessing.h"
 #include "toolkit/utilities/ComponentExtensions.h"
 #include "world/states/ProgressiveBehaviour.h"
-#include "world/states/TargetName.h"
+#include "world/states/TargetLabel.h"
 
 namespace Wendrake {
 
@@ -24,7 +24,7 @@ void ScaleEmotionEvent::OnAuthoringReset() {
 }
 
 std::string ScaleEmotionEvent::ToString() const {
-    return ProgressiveEmotionEvent::ToString() + TargetName(target);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), target);
 }
 
 void ScaleEmotionEvent::Init() {
@@ -42,7 +42,7 @@ void PostProcessVolumeEmotionEvent::Describe(Stage::Type<PostProcessVolumeEmotio
 }
 
 std::string PostProcessVolumeEmotionEvent::ToString() const {
-    return ProgressiveEmotionEvent::ToString() + TargetName(postProcessVolume);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), postProcessVolume);
 }
 
 void PostProcessVolumeEmotionEvent::Init() {
@@ -62,7 +62,7 @@ void ProgressiveBehaviourEmotionEvent::OnAuthoringReset() {
 }
 
 std::string ProgressiveBehaviourEmotionEvent::ToString() const {
-    return ProgressiveEmotionEvent::ToString() + TargetName(behaviour);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), behaviour);
 }
 
 void ProgressiveBehaviourEmotionEvent::OnProgressUpdate(float progress) {

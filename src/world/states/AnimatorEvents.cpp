@@ -3,7 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/animation/Animator.h"
 #include "toolkit/utilities/ComponentExtensions.h"
-#include "world/states/TargetName.h"
+#include "world/states/TargetLabel.h"
 
 namespace Wendrake {
 
@@ -20,8 +20,8 @@ void AnimatorSpeedProgressiveEmotionEvent::OnAuthoringReset() {
 }
 
 std::string AnimatorSpeedProgressiveEmotionEvent::ToString() const {
-    return fmt::format("{}{} - ({:.1f}, {:.1f})", ProgressiveEmotionEvent::ToString(), TargetName(animator),
-                       speedRange.x, speedRange.y);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), animator,
+                       fmt::format("({:.1f}, {:.1f})", speedRange.x, speedRange.y));
 }
 
 void AnimatorSpeedProgressiveEmotionEvent::OnProgressUpdate(float progress) {
@@ -47,7 +47,7 @@ void AnimatorWeightEmotionEvent::OnAuthoringEdit() {
 }
 
 std::string AnimatorWeightEmotionEvent::ToString() const {
-    return fmt::format("{}{} - {}", ProgressiveEmotionEvent::ToString(), TargetName(animator), layerName);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), animator, layerName);
 }
 
 void AnimatorWeightEmotionEvent::OnProgressUpdate(float progress) {
@@ -79,7 +79,7 @@ void AnimatorSpeedEmotionEvent::OnAuthoringReset() {
 }
 
 std::string AnimatorSpeedEmotionEvent::ToString() const {
-    return fmt::format("{}{} - {}", ThresholdEmotionEvent::ToString(), TargetName(animator), speed);
+    return TargetLabel(ThresholdEmotionEvent::ToString(), animator, fmt::to_string(speed));
 }
 
 void AnimatorSpeedEmotionEvent::OnReachThreshold() {

@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "toolkit/utilities/ComponentExtensions.h"
-#include "world/states/TargetName.h"
+#include "world/states/TargetLabel.h"
 
 namespace Wendrake {
 
@@ -34,7 +34,7 @@ void SpriteColorEmotionEvent::OnAuthoringReset() {
 }
 
 std::string SpriteColorEmotionEvent::ToString() const {
-    return ColorRangeEvent::ToString() + TargetName(spriteRenderer);
+    return TargetLabel(ColorRangeEvent::ToString(), spriteRenderer);
 }
 
 void SpriteColorEmotionEvent::Init() {
@@ -56,7 +56,7 @@ void ColorEmotionEvent::OnAuthoringReset() {
 }
 
 std::string ColorEmotionEvent::ToString() const {
-    return ColorRangeEvent::ToString() + TargetName(meshRenderer);
+    return TargetLabel(ColorRangeEvent::ToString(), meshRenderer);
 }
 
 void ColorEmotionEvent::Init() {
@@ -84,7 +84,7 @@ void SkeletonColorEmotionEvent::OnAuthoringReset() {
 }
 
 std::string SkeletonColorEmotionEvent::ToString() const {
-    return ColorRangeEvent::ToString() + TargetName(skeletonRenderer);
+    return TargetLabel(ColorRangeEvent::ToString(), skeletonRenderer);
 }
 
 void SkeletonColorEmotionEvent::Init() {
@@ -111,7 +111,7 @@ void SpriteAlphaEmotionEvent::OnAuthoringReset() {
 }
 
 std::string SpriteAlphaEmotionEvent::ToString() const {
-    return fmt::format("{}{} - ({}-{})", ProgressiveEmotionEvent::ToString(), TargetName(spriteRenderer), from, to);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), spriteRenderer, fmt::format("({}-{})", from, to));
 }
 
 void SpriteAlphaEmotionEvent::OnProgressUpdate(float progress) {
@@ -132,7 +132,7 @@ void SkeletonAlphaEmotionEvent::OnAuthoringReset() {
 }
 
 std::string SkeletonAlphaEmotionEvent::ToString() const {
-    return ProgressiveEmotionEvent::ToString() + TargetName(skeletonRenderer);
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), skeletonRenderer);
 }
 
 void SkeletonAlphaEmotionEvent::Init() {

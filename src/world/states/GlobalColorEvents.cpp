@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "toolkit/utilities/ComponentExtensions.h"
+#include "world/states/TargetLabel.h"
 
 namespace Wendrake {
 
@@ -14,7 +15,7 @@ void GlobalColorContributor::OnAuthoringReset() {
 }
 
 std::string GlobalColorContributor::ToString() const {
-    return ProgressiveEmotionEvent::ToString() + (globalColor ? globalColor->Name() : "");
+    return TargetLabel(ProgressiveEmotionEvent::ToString(), globalColor);
 }
 
 void GlobalColorEmotionEvent::Describe(Stage::Type<GlobalColorEmotionEvent>& type) {

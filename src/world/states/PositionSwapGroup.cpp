@@ -100,7 +100,8 @@ void PositionSwapGroup::OnEnable() {
             member.transform ? Stage::Distance(member.transform->Position(), player) : Stage::infinity;
     }
     std::ranges::stable_sort(m_fadingObjects, {}, &FadingObjectSwaping::distanceAtStart);
-    for (int rank = 0; FadingObjectSwaping & member : m_fadingObjects) member.index = rank++;
+    int rank = 0;
+    for (FadingObjectSwaping& member : m_fadingObjects) member.index = rank++;
 }
 
 void PositionSwapGroup::OnFrame() {

@@ -1,6 +1,7 @@
 #include "world/states/StateCollections.h"
 
 #include "engine/Stage.h"
+#include "toolkit/utilities/CachedSearch.h"
 
 namespace Wendrake {
 namespace {
@@ -58,8 +59,7 @@ void ProgressiveStateArray::OnFrame() {
 }
 
 Stage::Ref<EmotionCollection> EmotionCollection::instance() {
-    if (!*cachedEmotions) *cachedEmotions = Stage::FindComponent<EmotionCollection>();
-    return *cachedEmotions;
+    return Helper::Utilities::FindCached(cachedEmotions);
 }
 
 }  // namespace Wendrake

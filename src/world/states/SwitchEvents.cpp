@@ -3,7 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "toolkit/utilities/ComponentExtensions.h"
-#include "world/states/TargetName.h"
+#include "world/states/TargetLabel.h"
 
 namespace Wendrake {
 
@@ -16,7 +16,7 @@ void EnableEmotionEvent::Describe(Stage::Type<EnableEmotionEvent>& type) {
 }
 
 std::string EnableEmotionEvent::ToString() const {
-    return SwitchingEvent::ToString() + TargetName(behaviour);
+    return TargetLabel(SwitchingEvent::ToString(), behaviour);
 }
 
 void EnableMultipleEmotionEvent::Describe(Stage::Type<EnableMultipleEmotionEvent>& type) {
@@ -40,7 +40,7 @@ void HideEmotionEvent::OnAuthoringReset() {
 }
 
 std::string HideEmotionEvent::ToString() const {
-    return SwitchingEvent::ToString() + TargetName(obj);
+    return TargetLabel(SwitchingEvent::ToString(), obj);
 }
 
 void HideEmotionEvent::Switch(bool on) {
@@ -56,7 +56,7 @@ void ParticlesEmotionEvent::OnAuthoringReset() {
 }
 
 std::string ParticlesEmotionEvent::ToString() const {
-    return fmt::format("{}{} - {}", SwitchingEvent::ToString(), TargetName(particleSystem), inverse ? "True" : "False");
+    return TargetLabel(SwitchingEvent::ToString(), particleSystem, inverse ? "True" : "False");
 }
 
 void ParticlesEmotionEvent::Switch(bool on) {

@@ -7,6 +7,7 @@
 #include "support/Ear.h"
 #include "support/Hand.h"
 #include "support/Matchers.h"
+#include "world/audio/AudioCallers.h"
 #include "world/audio/AudioManager.h"
 #include "world/audio/AudioMixersProperties.h"
 #include "world/audio/FXManager.h"
@@ -134,6 +135,25 @@ TEST_F(AudioManagerTest, ASceneSwitchFadesGlobalSoundsAndThoseMadeGlobalButNotLo
     SceneController::instance()->BeforeSceneFadeOut.Raise("Next", 1);
     ear.Listen(1);
     EXPECT_NEAR(ear.Sample().Level(), 0.5f, tolerance);
+}
+
+TEST_F(AudioManagerTest, ACallerPlaysClipsInItsGroupAndSourcesAsTheyAreSet) {
+    game.Load(R"(
+        - name: Bell
+          components:
+            - AudioCaller: {outputGroup: Effects}
+            - AudioSource: {clip: tone, loop: true, volume: 0.25})");
+    auto& caller = game.Find<AudioCaller>();
+    caller.PlaySoundGlobal(tone);
+    EXPECT_EQ(manager->GetSource(tone)->outputGroup, effects);
+
+    auto& bell = game.Find<AudioSource>("Bell");
+    caller.PlaySourceLocal(&bell);
+    game.Run(2);
+    EXPECT_TRUE(bell.IsPlaying());
+    EXPECT_EQ(bell.volume, 0.25f);
+    manager->StopGroup(effects);
+    EXPECT_FALSE(bell.IsPlaying());
 }
 
 TEST_F(AudioManagerTest, AnArrangementStartsItsSourcesTogether) {
