@@ -12,9 +12,7 @@ void Read(Player& player, std::string_view text, std::string_view picture) {
     player.TakePicture(picture);
 }
 
-}  // namespace
-
-void PlayBlankPage(Player& player) {
+void FindTheLantern(Player& player) {
     Read(player, "Pell will walk there", "waking");
 
     player.WalkTo("/Hint");
@@ -29,27 +27,16 @@ void PlayBlankPage(Player& player) {
     EXPECT_FALSE(player.game.Find("/Exit").IsActive());
 
     player.TapButton("Take the lantern");
-    Read(player, "carrying fire", "lantern");
-    player.WalkTo({21, 0, -3});
-    Read(player, "through the arch", "arch");
-    player.LeaveByTheArch();
 }
 
-TEST(BlankPage, IsContinuedWithTheLanternInHand) {
-    Game game;
-    Player player(game);
-    Stage::Scenes::Load("2_WhiteTransition");
-    player.WaitForScene("2_WhiteTransition");
-    player.WalkTo({12, 0, -2.5f});
-    player.TapButton("Take the lantern");
-    player.WaitForText("carrying fire");
+}  // namespace
 
-    game.Restart();
-    Stage::Scenes::Load(Stage::Scenes::InBuild().front());
-    player.TapButton("Continue");
-    player.WaitForScene("2_WhiteTransition");
-    Read(player, "through the arch", "continued");
-    EXPECT_TRUE(game.Find("/Player").GetComponent<Wendrake::Inventory>()->GetItem());
+void PlayBlankPage(Player& player) {
+    if (player.Checkpoint() < 1) FindTheLantern(player);
+    Read(player, "carrying fire", "lantern");
+    EXPECT_TRUE(player.game.Find<Wendrake::Inventory>("/Player").GetItem());
+    player.WalkTo({21, 0, -3});
+    Read(player, "through the arch", "arch");
     player.LeaveByTheArch();
 }
 

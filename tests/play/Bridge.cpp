@@ -5,8 +5,9 @@
 #include "world/states/StateCollections.h"
 
 namespace Testing {
+namespace {
 
-void PlayBridge(Player& player) {
+void BringThemTogether(Player& player) {
     player.WaitForText("Carry the light to the bridge, on the right.");
     player.TakePicture("arrival");
     player.WalkTo("/Ilse", [&] { return player.Reads("No light on his side."); });
@@ -30,6 +31,12 @@ void PlayBridge(Player& player) {
     player.game.Run(3);
     player.TakePicture("together");
     EXPECT_NEAR(Wendrake::EmotionCollection::instance()->GetStateValue(Stage::NameHash("Joy")), 100, 0.1f);
+}
+
+}  // namespace
+
+void PlayBridge(Player& player) {
+    if (player.Checkpoint() < 1) BringThemTogether(player);
 
     ReadOnUntil(player, "Cross the bridge");
     player.WalkTo("/Exit", [&] { return player.Position().x > -2; });

@@ -61,10 +61,12 @@ void PlayForTheDance(Player& player) {
 }  // namespace
 
 void PlayCarnival(Player& player) {
-    CrossTheCrowd(player);
-    BeBlownBack(player);
-    PlayFootball(player);
-    FlyTheKite(player);
+    if (player.Checkpoint() < 1) {
+        CrossTheCrowd(player);
+        BeBlownBack(player);
+        PlayFootball(player);
+    }
+    if (player.Checkpoint() < 2) FlyTheKite(player);
     PlayForTheDance(player);
     player.LeaveByTheArch();
 }

@@ -1,8 +1,9 @@
 #include "Legs.h"
 
 namespace Testing {
+namespace {
 
-void PlayChapel(Player& player) {
+void JoinTheProcession(Player& player) {
     player.WaitForText("join the brothers");
     player.TakePicture("arrival");
     player.WalkTo("/Leaders/Quire", [&] { return player.Reads("A flame!"); });
@@ -16,6 +17,12 @@ void PlayChapel(Player& player) {
     player.TakePicture("waiting");
     player.WalkTo({12, 0, -3.2f});
     player.TakePicture("nave");
+}
+
+}  // namespace
+
+void PlayChapel(Player& player) {
+    if (player.Checkpoint() < 1) JoinTheProcession(player);
     player.WalkTo("/Altar/Stand");
     player.TakePicture("altar");
 

@@ -6,9 +6,9 @@ namespace Testing {
 
 void ReadOnUntil(Player& player, std::string_view text) {
     constexpr float secondsBetweenTaps = 1.5f;
-    constexpr int mostTaps = 40;
+    const float mostTaps = player.Patience(60) / secondsBetweenTaps;
     const auto shows = [&] { return player.Reads(text); };
-    for (int taps = 0; taps < mostTaps && !player.game.RunUntil(shows, secondsBetweenTaps); ++taps) {
+    for (int taps = 0; taps < mostTaps && !player.RunUntil(shows, secondsBetweenTaps); ++taps) {
         player.hand.Tap(Stage::Screen::Size() / 2.f);
     }
     player.WaitForText(text, secondsBetweenTaps);

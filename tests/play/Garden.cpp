@@ -3,7 +3,6 @@
 #include "Legs.h"
 #include "interaction/interactables/Interactor.h"
 #include "interaction/items/Item.h"
-#include "world/save/GameDataManager.h"
 #include "world/states/StateCollections.h"
 
 namespace Testing {
@@ -40,6 +39,7 @@ void SetTheLanternDown(Player& player) {
 }
 
 void LiftTheHead(Player& player) {
+    EXPECT_EQ(HeldItem(player), "");
     player.WalkTo({5, 0, -3});
     player.TakePicture("darker");
     player.WalkTo(byTheHead);
@@ -82,32 +82,6 @@ void Begin(Player& player) {
     player.WaitForScene("8_Sculpture");
 }
 
-void RestartAndContinue(Player& player) {
-    player.game.Restart();
-    ASSERT_TRUE(Stage::Scenes::Load("Persistent"));
-    player.game.Step(2);
-    player.WaitFor("the save to load", [] { return Wendrake::GameDataManager::instance()->Load(); });
-    player.WaitForScene("8_Sculpture");
-}
-
-TEST(Garden, GoesOnFromEachOfItsCheckpoints) {
-    Game game;
-    Player player(game);
-    Begin(player);
-    RestartAndContinue(player);
-    EXPECT_EQ(HeldItem(player), "Lantern");
-
-    SetTheLanternDown(player);
-    RestartAndContinue(player);
-    EXPECT_EQ(HeldItem(player), "");
-    LiftTheHead(player);
-    BrushTheHead(player);
-    MendTheKeeper(player);
-
-    RestartAndContinue(player);
-    ShareTheFlame(player);
-}
-
 TEST(Garden, CanBeFinishedByAPlayerWhoDoesEverythingInTheWrongOrder) {
     Game game;
     Player player(game);
@@ -141,10 +115,12 @@ TEST(Garden, CanBeFinishedByAPlayerWhoDoesEverythingInTheWrongOrder) {
 
 void PlayGarden(Player& player) {
     PictureSoon(player, "arrival");
-    SetTheLanternDown(player);
-    LiftTheHead(player);
-    BrushTheHead(player);
-    MendTheKeeper(player);
+    if (player.Checkpoint() < 1) SetTheLanternDown(player);
+    if (player.Checkpoint() < 2) {
+        LiftTheHead(player);
+        BrushTheHead(player);
+        MendTheKeeper(player);
+    }
     ShareTheFlame(player);
     player.WalkTo(byTheHead);
     player.TakePicture("leaving");

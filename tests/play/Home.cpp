@@ -39,7 +39,7 @@ void SeeTheBookOut(Player& player) {
 }  // namespace
 
 void PlayHome(Player& player) {
-    HangTheLantern(player);
+    if (player.Checkpoint() < 1) HangTheLantern(player);
     SeeTheBookOut(player);
     player.TapButton("Close the book");
     player.WaitForScene("Title");

@@ -4,6 +4,8 @@
 #include "engine/ui/InfiniteScroll.h"
 #include "engine/ui/RectTransform.h"
 #include "interaction/items/Inventory.h"
+#include "interaction/items/Item.h"
+#include "scenes/levels/laboratory/BodyConstructor.h"
 #include "toolkit/ui/ClickableText.h"
 
 namespace Testing {
@@ -70,10 +72,26 @@ void WipeTheMask(Player& player) {
     }
 }
 
-void Fasten(Player& player, const std::string& piece) {
-    player.WalkTo("/Pieces/" + piece);
-    player.TapButton("Take");
-    player.WaitFor(piece, [&] { return bool(player.game.Find<Wendrake::Inventory>("/Player").GetItem()); });
+// Wherever it lies by now; empty once it is on the frame.
+Stage::Ref<Stage::Object> FindPiece(const std::string& name) {
+    for (const auto& piece : Stage::FindComponents<Wendrake::BodyPart>()) {
+        if (piece->GetObject().Name() == name) return &piece->GetObject();
+    }
+    return {};
+}
+
+void Fasten(Player& player, const std::string& name) {
+    const Stage::Ref<Stage::Object> piece = FindPiece(name);
+    if (!piece) return;
+    const auto isHeld = [&] {
+        const auto item = player.game.Find<Wendrake::Inventory>("/Player").GetItem();
+        return item && &item->GetObject() == &*piece;
+    };
+    if (!isHeld()) {
+        player.WalkTo(piece->GetTransform().Position());
+        player.TapButton("Take");
+        player.WaitFor(name, isHeld);
+    }
     player.WalkTo({11, 0, -2.6f});
     player.TapButton("Fasten it on");
     player.game.Run(1.2f);
@@ -82,11 +100,13 @@ void Fasten(Player& player, const std::string& piece) {
 }  // namespace
 
 void PlayLaboratory(Player& player) {
-    player.WaitForText("finish the Wendrake");
-    player.TakePicture("arrival");
-    ReadTheNotebook(player);
-    OpenTheLock(player);
-    WipeTheMask(player);
+    if (player.Checkpoint() < 1) {
+        player.WaitForText("finish the Wendrake");
+        player.TakePicture("arrival");
+        ReadTheNotebook(player);
+        OpenTheLock(player);
+    }
+    if (player.Checkpoint() < 2) WipeTheMask(player);
 
     player.WaitForText("both legs first");
     Fasten(player, "Leg");

@@ -31,7 +31,7 @@ void MeetMaud(Player& player) {
     player.WaitForText("lantern", 2);
     player.TakePicture("learnt");
     Choose(player, "What were you playing?");
-    ReadOnUntil(player, "98 times");
+    ReadOnUntil(player, "98");
 }
 
 void CutIn(Player& player) {
@@ -55,9 +55,11 @@ void PlayForMaud(Player& player) {
 }  // namespace
 
 void PlayMusicHouse(Player& player) {
-    MeetMaud(player);
-    CutIn(player);
-    PlayForMaud(player);
+    if (player.Checkpoint() < 1) {
+        MeetMaud(player);
+        CutIn(player);
+        PlayForMaud(player);
+    }
     player.WalkTo("/House/Doorstep");
     player.TakePicture("leaving");
     player.LeaveByTheArch();

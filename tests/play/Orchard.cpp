@@ -7,9 +7,7 @@ namespace {
 
 constexpr float reactionTime = 0.5f;
 
-}  // namespace
-
-void PlayOrchard(Player& player) {
+void CatchTheRabbit(Player& player) {
     player.WaitForText("Walk on to the right");
     player.TakePicture("arrival");
     player.WalkTo({-10, 0, -3}, [&] { return player.Reads("Finders keepers"); });
@@ -28,6 +26,12 @@ void PlayOrchard(Player& player) {
     player.WaitForText("piano tree");
     player.game.Run(1);
     player.TakePicture("caught");
+}
+
+}  // namespace
+
+void PlayOrchard(Player& player) {
+    if (player.Checkpoint() < 1) CatchTheRabbit(player);
 
     player.WaitForText("The gate is open");
     player.WalkTo("/Piano", [&] { return player.Reads("Hush"); });

@@ -2,15 +2,17 @@
 
 #include <cstdlib>
 
+#include "Phrasebook.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/text/LetterCase.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHits.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "support/Picture.h"
 #include "world/flow/SceneController.h"
+#include "world/save/GameDataManager.h"
+#include "world/text/Language.h"
 
 namespace Testing {
 namespace {
@@ -20,7 +22,13 @@ using namespace Stage;
 constexpr float nearEnough = 0.5f;
 constexpr float secondsBetweenTaps = 0.8f;
 constexpr float screenMargin = 0.06f;
+constexpr float shortPatience = 15;
 constexpr float legibleAlpha = 0.9f;
+
+bool Says(const Text& shown, std::string_view words) {
+    static Phrasebook phrasebook;
+    return phrasebook.Says(shown.Content(), words, Wendrake::Language::lang());
+}
 
 bool IsOnScreen(Vec2 point) {
     return Rect::FromCorners(Vec2(0), Screen::Size()).Contains(point);
@@ -55,8 +63,18 @@ bool CanBeTouched(const Object& object) {
 
 }  // namespace
 
+void Player::Open(std::string_view scene) {
+    Scenes::Load(scene);
+    WaitForScene(scene);
+}
+
+void Player::Launch() {
+    Scenes::Load(Scenes::InBuild().front());
+    WaitForScene("Title");
+}
+
 void Player::WaitFor(std::string_view what, const Condition& condition, float seconds) {
-    if (!game.RunUntil(condition, seconds)) GiveUp(what);
+    if (!RunUntil(condition, Patience(seconds))) GiveUp(what);
 }
 
 void Player::WaitForScene(std::string_view name) {
@@ -77,9 +95,9 @@ void Player::WalkTo(Vec3 place, const Condition& until) {
     place.y = 0;
     const auto isThere = [&] { return until ? until() : Distance(Position() * Vec3(1, 0, 1), place) <= nearEnough; };
     for (float walked = 0; !isThere(); walked += secondsBetweenTaps) {
-        if (walked > patience) GiveUp(fmt::format("a way to ({}, {})", place.x, place.z));
+        if (walked > Patience(patience)) return GiveUp(fmt::format("a way to ({}, {})", place.x, place.z));
         if (const auto point = GroundTowards(place)) hand.Tap(*point);
-        game.RunUntil(isThere, secondsBetweenTaps);
+        RunUntil(isThere, secondsBetweenTaps);
     }
 }
 
@@ -103,7 +121,7 @@ void Player::Tap(std::string_view path) {
 void Player::TapWhenInReach(std::string_view what, const std::function<Ref<Object>()>& find) {
     Ref<Object> object;
     WaitFor(fmt::format("'{}' to be in reach", what), [&] { return (object = find()) && CanBeTouched(*object); });
-    hand.Tap(*object);
+    if (object) hand.Tap(*object);
 }
 
 void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
@@ -111,10 +129,9 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 }
 
 Ref<Object> Player::FindText(std::string_view text, bool onControl) const {
-    const std::string wanted = ToUpper(text);
     for (const Ref<Text>& shown : FindComponents<Text>()) {
         Object& object = shown->GetObject();
-        if (!shown->IsRunning() || ToUpper(shown->Content()).find(wanted) == std::string::npos) continue;
+        if (!shown->IsRunning() || !Says(*shown, text)) continue;
         if (GroupEffect::On(object).alpha < legibleAlpha || !IsOnScreen(Hand::ScreenPointOf(object))) continue;
         if (!onControl) return &object;
         const auto control = object.GetComponentInParents<Selectable>();
@@ -125,7 +142,7 @@ Ref<Object> Player::FindText(std::string_view text, bool onControl) const {
 
 void Player::TakePicture(std::string_view name) {
     const char* folder = std::getenv("WENDRAKE_PICTURES");
-    if (!folder) return;
+    if (!folder || skipsWhatIsMissing) return;
     const std::string file = fmt::format("{}-{:02}-{}.png", Scenes::Active().Name(), ++m_pictures, name);
     Files::Replace(std::filesystem::path(folder) / file, Picture::Take().Pixels().ToPng());
 }
@@ -138,7 +155,22 @@ bool Player::IsPageTurning() {
     return Wendrake::SceneController::instance()->IsBusy();
 }
 
+int Player::Checkpoint() {
+    return Wendrake::GameDataManager::instance()->CurrentCheckpointID();
+}
+
+bool Player::RunUntil(const Condition& condition, float seconds) {
+    const bool hasCome = game.RunUntil([&] { return isCalledAway() || condition(); }, seconds);
+    if (isCalledAway()) throw std::runtime_error("Called away");
+    return hasCome;
+}
+
+float Player::Patience(float seconds) const {
+    return skipsWhatIsMissing ? std::min(seconds, shortPatience) : seconds;
+}
+
 void Player::GiveUp(std::string_view what) {
+    if (skipsWhatIsMissing) return;
     TakePicture("stuck");
     throw std::runtime_error(fmt::format("Waited in vain for {} in '{}'", what, Scenes::Active().Name()));
 }

@@ -17,12 +17,21 @@ public:
 
     explicit Player(Game& game) : game(game), hand(game) {}
 
+    // Starts the game in a scene, and waits for it.
+    void Open(std::string_view scene);
+    // Starts the game as a player does, and waits for the title.
+    void Launch();
+
+    // Answers whether the condition came to hold.
+    bool RunUntil(const Condition& condition, float seconds);
+    // How long they would wait for something that may take so long.
+    float Patience(float seconds) const;
     void WaitFor(std::string_view what, const Condition& condition, float seconds = patience);
     // Until the scene is the active one and the cover has lifted.
     void WaitForScene(std::string_view name);
     // Returns as the page begins to turn.
     void WaitForPageTurn(float seconds = patience);
-    // Both take a part of a text, in any case of its letters.
+    // Both take a part of a text in English, in any case of its letters, and know it in every language.
     bool Reads(std::string_view text) const { return bool(FindText(text)); }
     void WaitForText(std::string_view text, float seconds = patience);
 
@@ -43,14 +52,21 @@ public:
 
     Stage::Vec3 Position() const;
     static bool IsPageTurning();
+    // The last one that was reached in this scene.
+    static int Checkpoint();
 
     Game& game;
     Hand hand;
+    // For taking up a page that is in an unknown state: what does not come soon is passed over, as it may be done
+    // already.
+    bool skipsWhatIsMissing = false;
+    // Once it holds, the player throws in the middle of whatever they are waiting for.
+    Condition isCalledAway = [] { return false; };
 
 private:
     Stage::Ref<Stage::Object> FindText(std::string_view text, bool onControl = false) const;
     void TapWhenInReach(std::string_view what, const std::function<Stage::Ref<Stage::Object>()>& find);
-    [[noreturn]] void GiveUp(std::string_view what);
+    void GiveUp(std::string_view what);
 
     int m_pictures = 0;
 };

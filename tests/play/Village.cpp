@@ -28,6 +28,7 @@ void MeetTheVillagers(Player& player, std::string_view choice) {
 void ShareTheFlame(Player& player) {
     player.WaitForText("Go up to Tuck");
     player.TakePicture("ring");
+    player.WalkTo("/Tuck", [&] { return player.Reads("Share the flame"); });
     player.TapButton("Share the flame");
     player.WaitForText("Follow the lane");
     player.TakePicture("lit");
@@ -48,7 +49,7 @@ TEST(Village, GoesOnAfterAStoneIsThrownBack) {
 }  // namespace
 
 void PlayVillage(Player& player) {
-    MeetTheVillagers(player, "Roar like");
+    if (player.Checkpoint() < 1) MeetTheVillagers(player, "Roar like");
     ShareTheFlame(player);
 }
 

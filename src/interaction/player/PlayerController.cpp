@@ -58,7 +58,8 @@ void PlayerController::OnAuthoringReset() {
 }
 
 void PlayerController::OnStart() {
-    Stage::Object::Create("Player Target");
+    // In its own scene, which is not yet the active one, so that it goes with the page.
+    GetObject().GetScene().CreateObject("Player Target");
     m_interactionPanel = InteractionPanels::instance();
     m_motor->SetSpeedLevel(briskSpeedLevel);
     SetCurrent(this);

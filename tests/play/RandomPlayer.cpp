@@ -1,0 +1,77 @@
+#include "RandomPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Selectable.h"
+
+namespace Testing {
+namespace {
+
+using namespace Stage;
+
+constexpr int longestDrag = 90;  // frames
+constexpr int longestRest = 50;
+constexpr float shareWithoutRest = 0.3f;
+constexpr float shareOfPausesEnded = 0.4f;
+
+}  // namespace
+
+void RandomPlayer::Act() {
+    using Self = RandomPlayer;
+    // Each is listed as often as it should be likely.
+    constexpr std::array gestures{
+        &Self::TapAnywhere, &Self::TapAnywhere, &Self::TapAnywhere,     &Self::TapAnywhere,
+        &Self::TapAControl, &Self::TapAControl, &Self::TapTheTraveller, &Self::Drag,
+        &Self::Drag,        &Self::Drag,        &Self::PressBack,       &Self::DragWhileDoingSomethingElse};
+    if (Time::Scale() == 0 && m_random.Value() < shareOfPausesEnded) {
+        PressBack();
+    } else {
+        (this->*gestures[m_random.Range(0, static_cast<int>(gestures.size()))])();
+    }
+    if (m_random.Value() > shareWithoutRest) m_game.Step(m_random.Range(0, longestRest));
+}
+
+void RandomPlayer::TapAnywhere() {
+    m_finger.Tap(AnyPoint());
+}
+
+// The pause button is left to the back key and to chance, or little else would ever be tapped.
+void RandomPlayer::TapAControl() {
+    auto controls = FindComponents<Selectable>();
+    std::erase_if(controls, [](const auto& control) {
+        return !control->IsReachable() || control->GetObject().Name() == "Pause button";
+    });
+    if (controls.empty()) return TapAnywhere();
+    m_finger.Tap(controls[m_random.Range(0, static_cast<int>(controls.size()))]->GetObject());
+}
+
+void RandomPlayer::TapTheTraveller() {
+    const Ref<Object> traveller = FindObject("/Player");
+    if (!traveller || !Camera::Main()) return TapAnywhere();
+    m_finger.Tap(Camera::Main()->WorldToScreenPoint(traveller->GetTransform().Position() + Axis::up));
+}
+
+void RandomPlayer::Drag() {
+    const Vec2 from = AnyPoint();
+    const Vec2 to = AnyPoint();
+    m_finger.Drag(from, to, m_random.Range(1, longestDrag));
+}
+
+void RandomPlayer::DragWhileDoingSomethingElse() {
+    m_thumb.Press(AnyPoint());
+    Act();
+    m_thumb.MoveTo(AnyPoint());
+    m_thumb.Release();
+}
+
+void RandomPlayer::PressBack() {
+    m_finger.TapKey(Key::Escape);
+}
+
+// More often on the right, where the story goes on.
+Vec2 RandomPlayer::AnyPoint() {
+    const float across = std::sqrt(m_random.Value());
+    return Vec2(across, m_random.Value()) * Screen::Size();
+}
+
+}  // namespace Testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/maths/Random.h"
+#include "support/Hand.h"
+
+namespace Testing {
+
+// Taps, drags and presses the back key with no idea of the game, sometimes with two fingers. The seed decides it all.
+class RandomPlayer {
+public:
+    RandomPlayer(Game& game, std::uint64_t seed) : m_game(game), m_finger(game), m_thumb(game, 1), m_random(seed) {}
+
+    // One gesture, and the rest after it.
+    void Act();
+
+private:
+    void TapAnywhere();
+    void TapAControl();
+    void TapTheTraveller();
+    void Drag();
+    void DragWhileDoingSomethingElse();
+    void PressBack();
+    Stage::Vec2 AnyPoint();
+
+    Game& m_game;
+    Hand m_finger;
+    Hand m_thumb;
+    Stage::RandomGenerator m_random;
+};
+
+}  // namespace Testing
