@@ -59,7 +59,7 @@ TEST_F(WorkshopMachines, TheKeeperTurnsStrangersBackAndWelcomesFriends) {
     player.WalkTo(PlaceOf("/Doorkeeper/Nap") + Stage::Vec3(-1, 0, -1));
     player.TapButton("Take a nap");
     player.WaitForText("dream");
-    game.Run(2);
+    game.Run(0.5f);
     player.TakePicture("nap");
     player.WalkTo(PlaceOf("/Doorkeeper/Keeper") + Stage::Vec3(-1.5f, 0, 0));
     player.TapButton("Be forgotten");

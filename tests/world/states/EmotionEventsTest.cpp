@@ -50,6 +50,8 @@ TEST_F(EmotionEvents, TintAndFadeASpriteApart) {
     Feel(75);
     EXPECT_THAT(color, Near(Color(0, 0, 1, 0.25f)));
     EXPECT_THAT(Labels(), ElementsAre("(0 - 50) | Thing", "(50 - 100) | Thing - (0.5-0)"));
+    Stage::DestroyNow(game.Find("Thing").GetComponent<Stage::SpriteRenderer>());
+    EXPECT_THAT(Labels(), ElementsAre("", ""));
 }
 
 TEST_F(EmotionEvents, ColourAndGrowOneMeshOfTwoThatShareAMaterial) {
