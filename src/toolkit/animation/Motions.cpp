@@ -42,8 +42,9 @@ void EnterFromRightUI::SetValues() {
     m_rectTransform->SetAnchoredPosition(m_origin);
 }
 
+// A jump before the start must not move it: where it stands then is its target.
 void EnterFromRightUI::UpdateAnimation(float progress) {
-    m_rectTransform->SetAnchoredPosition(Stage::Lerp(m_origin, m_target, progress));
+    if (m_target) m_rectTransform->SetAnchoredPosition(Stage::Lerp(m_origin, *m_target, progress));
 }
 
 void ExitToRightUI::SetValues() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "toolkit/animation/AnimationBase.h"
 
 namespace Stage {
@@ -45,7 +47,7 @@ class EnterFromRightUI : public RectMotion {
     void UpdateAnimation(float progress) override;
 
     Stage::Vec2 m_origin;
-    Stage::Vec2 m_target;
+    std::optional<Stage::Vec2> m_target;  // none until it has started
 };
 
 // Slides out over its parent's right edge.

@@ -26,7 +26,7 @@ protected:
               - ActivatePanelAction: Second
               - Button: {onClick: {call: ActivatePanelAction.Execute}}
       - {name: Second, components: [RectTransform: stretch, PanelItem]}
-      - {name: Third, components: [RectTransform: stretch, PanelItem]}
+      - {name: Third, components: [RectTransform: {position: [0, 50], size: [400, 200]}, PanelItem]}
 )");
     }
 
@@ -58,6 +58,19 @@ TEST_F(SlidingPanels, SlideInFromTheRightAndOutAgainEvenWhileTimeIsStopped) {
     game.Run(0.4f);
     EXPECT_THAT(Shown(), testing::ElementsAre("First"));
     EXPECT_TRUE(game.Find<Stage::Button>("To second").IsReachable());
+}
+
+TEST_F(SlidingPanels, AreNotSeenInPlaceBeforeTheyHaveSlidIn) {
+    hand.Press(Hand::ScreenPointOf(game.Find("To second")));
+    hand.Release();
+    ASSERT_TRUE(game.Find("Second").IsActive());
+    EXPECT_GT(Box("Second").x, 900);
+}
+
+TEST_F(SlidingPanels, ComeToRestWhereTheyWereAuthored) {
+    game.Find<PanelsManager>().ActivatePanel("Third");
+    game.Run(0.4f);
+    EXPECT_THAT(Box("Third"), Is(300, 200, 400, 200));
 }
 
 class Tabs : public UiFixture {
