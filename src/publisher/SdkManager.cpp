@@ -58,18 +58,19 @@ void SdkManager_self::Describe(Stage::Type<SdkManager_self>& type) {
         .Operation("AndroidCallBackVeskGift", &SdkManager_self::AndroidCallBackVeskGift);
 }
 
-void SdkManager_self::ShowAd(VideoType videoType, Stage::Callback<> reward, const std::string& um_str, int videoId) {
+void SdkManager_self::ShowAd(VideoType _videoType, Stage::Callback<> _rewardVideoLister, const std::string& um_str,
+                             int videoId) {
     const Stage::Platform platform = Stage::PhoneDevice::Current().RunningPlatform();
     if (platform == Stage::Platform::DesktopEditor) {
         Stage::Log::Info("调用播放广告");
-        return reward();
+        return _rewardVideoLister();
     }
     if (platform != Stage::Platform::Android) return;
 
-    const std::string name(Stage::EnumeratorName(videoType));
+    const std::string name(Stage::EnumeratorName(_videoType));
     Stage::Log::Info("videoType:{}", name);
     const std::string json = LoggedJson(VideoMessage{.videoType = name, .videoId = videoId, .um_Str = um_str});
-    m_rewardDic.try_emplace(videoId, std::move(reward));
+    m_rewardDic.try_emplace(videoId, std::move(_rewardVideoLister));
     const std::string method = "show" + name;
     Stage::Log::Info("{}", method);
     CallActivity(method, json);
@@ -124,8 +125,8 @@ void SdkManager_self::AndroidCallBackVesk(const std::string& message) {
     if (videoType == VideoType::RewardAd && reward != m_rewardDic.end()) reward->second();
 }
 
-void SdkManager_self::AndroidCallBackVeskPay(const std::string& message) const {
-    const auto payment = ReadMessage<PayMessage>(message);
+void SdkManager_self::AndroidCallBackVeskPay(const std::string& messag) const {
+    const auto payment = ReadMessage<PayMessage>(messag);
     if (!payment) return;
     payment->Print();
     const std::string order = payment->cpOrderID.value_or("");

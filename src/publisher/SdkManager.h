@@ -27,7 +27,7 @@ public:
     static void Describe(Stage::Type<SdkManager_self>& type);
 
     // The first reward that is given for an id stays that id's reward.
-    void ShowAd(VideoType videoType, Stage::Callback<> reward, const std::string& um_str, int videoId);
+    void ShowAd(VideoType _videoType, Stage::Callback<> _rewardVideoLister, const std::string& um_str, int videoId);
     void ShowPay(const std::string& goodsId, int price) const;
     void RemoveOldOrder(const std::string& oldId) const;
     void ShowLogin() const;
@@ -40,7 +40,7 @@ public:
 
     // From the activity, each with a JSON text. One that cannot be read is an error, and calls nothing.
     void AndroidCallBackVesk(const std::string& message);
-    void AndroidCallBackVeskPay(const std::string& message) const;
+    void AndroidCallBackVeskPay(const std::string& messag) const;
     void AndroidCallBackVeskGift(const std::string& message) const;
 
     // The week of daily sign-ins, counted from the first launch. A stored date that cannot be read counts as none.

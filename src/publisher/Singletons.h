@@ -25,7 +25,7 @@ private:
 template <class T>
 class VeskSingle : public Helper::Utilities::SceneSingleton<T> {
 public:
-    static inline const std::string ObjectName{Stage::TypeName<T>()};
+    static inline const std::string objectName{Stage::TypeName<T>()};
 
     static Stage::Ref<T> Instance() { return VeskSingle::instance(); }
 

@@ -13,8 +13,8 @@ class InterTipManager : public Stage::Component {
 public:
     static void Describe(Stage::Type<InterTipManager>& type);
 
-    void ShowInterTip(const std::string& eventName, const std::string& userData) const;
-    void HideInterTip(const std::string& eventName, const std::string& userData) const;
+    void ShowInterTip(const std::string& event_name, const std::string& udata) const;
+    void HideInterTip(const std::string& event_name, const std::string& udata) const;
     // Stops listening.
     void Destroy() const;
 

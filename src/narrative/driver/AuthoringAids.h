@@ -10,7 +10,7 @@ class IStory;
 // Stories that someone wants to look into.
 class RezazidErurazDebug final : public Helper::Utilities::SceneSingleton<RezazidErurazDebug> {
 public:
-    static constexpr const char* ObjectName = "Debug";
+    static constexpr const char* objectName = "Debug";
 
     // A story is listed once.
     void AddStory(std::shared_ptr<IStory> story);

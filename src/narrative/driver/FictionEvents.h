@@ -9,7 +9,7 @@ namespace RezazidEruraz::Engine {
 // made.
 class FictionEvents final : public Helper::Utilities::SceneSingleton<FictionEvents> {
 public:
-    static constexpr const char* ObjectName = "Fiction Events";
+    static constexpr const char* objectName = "Fiction Events";
 
     static void Describe(Stage::Type<FictionEvents>& type);
 

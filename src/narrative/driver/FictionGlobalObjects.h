@@ -12,7 +12,7 @@ namespace RezazidEruraz::Engine {
 // It reaches only the stories of the manager that was there when it was created.
 class FictionGlobalObjects final : public Helper::Utilities::SceneSingleton<FictionGlobalObjects, FictionStateObject> {
 public:
-    static constexpr const char* ObjectName = "Fiction Global Objects";
+    static constexpr const char* objectName = "Fiction Global Objects";
 
     // Unlike the others, this is not passed on to the current story.
     void AddTag(int tag);

@@ -40,7 +40,7 @@ struct EngineSettingsContainer {
 // The narrative engine's settings, read once in a run: `EngineSettings::Get(Settings::languages)`.
 class EngineSettings final : public Helper::Utilities::SceneSingleton<EngineSettings> {
 public:
-    static constexpr const char* ObjectName = "Engine Settings";
+    static constexpr const char* objectName = "Engine Settings";
     static constexpr const char* File = "Rezazid Eruraz/Settings.bytes";
 
     // No setting has a fallback: one that is missing, or of another type, throws.

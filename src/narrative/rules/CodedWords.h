@@ -37,7 +37,7 @@ private:
 // The coded words of a scene, in the language of the story that first needed them. The next scene makes them anew.
 class CodedWords final : public Helper::Utilities::SceneSingleton<CodedWords> {
 public:
-    static constexpr const char* ObjectName = "Coded Words";
+    static constexpr const char* objectName = "Coded Words";
     static constexpr const char* File = "Rezazid Eruraz/CodedWords.xml";
 
     // The table as it is stored: in the first language, without coded forms.

@@ -59,9 +59,11 @@ void PayPanel::OnRedeem(int count, const std::string& kind, const std::string& m
 }
 
 void PayPanel::PayResults(const std::string& productId) {
+    std::int64_t count = CoinCount;
     for (const Product& product : {oneCoin, fiveCoins}) {
-        if (productId == product.id) ShowCoins(std::int64_t{CoinCount} + product.coins);
+        if (productId == product.id) count += product.coins;
     }
+    ShowCoins(count);
 }
 
 void PayPanel::ShowCoins(std::int64_t count) {

@@ -37,7 +37,7 @@ void ThrowStonesBehavior::SpecificAwake() {
 void ThrowStonesBehavior::Throw() {
     if (!target) return;
     const Stage::Vec3 hand = throwingHand->Position();
-    const Ref<Stage::Object> stone = Helper::Utilities::ObjectsPooler::instance().Instantiate(stonePool);
+    const Ref<Stage::Object> stone = Helper::Utilities::ObjectsPooler::instance()->Instantiate(stonePool);
     stone->GetTransform().SetPosition(hand + GetTransform().Forward());
     stone->GetComponentInChildren<Stage::RigidBody>()->AddImpulse((target->Position() - hand) * strength);
 

@@ -14,11 +14,10 @@ namespace {
 
 using Stage::Vec3;
 
-constexpr int PointsPerCurve = 3;
-constexpr int AidSteps = 16;
+constexpr int aidSteps = 16;
 
 int AnchorOf(int index) {
-    return (index + 1) / PointsPerCurve;
+    return (index + 1) / BezierSpline::pointsPerCurve;
 }
 
 size_t NearestOf(std::span<const Vec3> samples, Vec3 point) {
@@ -44,7 +43,7 @@ void BezierSpline::OnAuthoringEdit() {
 
 void BezierSpline::OnDrawAids(Stage::Aids& aids) {
     if (curveCount() < 1) return;
-    TakeSamples(AidSteps);
+    TakeSamples(aidSteps);
     for (size_t i = 1; i < m_samples.size(); ++i) aids.Line(m_samples[i - 1], m_samples[i], Stage::Colors::white);
 }
 
@@ -53,7 +52,7 @@ void BezierSpline::RequireCurve() const {
 }
 
 Vec3 BezierSpline::Evaluate(Formula formula, int curve, float t) const {
-    const auto p = std::span(m_points).subspan(curve * PointsPerCurve);
+    const auto p = std::span(m_points).subspan(curve * pointsPerCurve);
     return GetTransform().PointToWorld(formula(p[0], p[1], p[2], p[3], t));
 }
 
@@ -141,7 +140,7 @@ Vec3 BezierSpline::GetNearestPointOnCurve(Vec3 point, int steps) const {
 
 void BezierSpline::SetControlPoint(int index, Vec3 point) {
     const Vec3 shift = point - m_points.at(index);
-    if (index % PointsPerCurve == 0) {
+    if (index % pointsPerCurve == 0) {
         if (index > 0) m_points[index - 1] += shift;
         if (index + 1 < controlPointCount()) m_points[index + 1] += shift;
     }
@@ -164,7 +163,7 @@ void BezierSpline::EnforceMode(int index) {
     const BezierControlPointMode mode = m_modes.at(anchor);
     if (mode == BezierControlPointMode::Free || anchor == 0 || anchor >= curveCount()) return;
 
-    const int middle = anchor * PointsPerCurve;
+    const int middle = anchor * pointsPerCurve;
     const int side = index <= middle ? -1 : 1;
     Vec3& enforced = m_points[middle - side];
     Vec3 tangent = m_points[middle] - m_points[middle + side];
@@ -178,10 +177,10 @@ void BezierSpline::AddCurve() {
     RequireCurve();
     const Vec3 end = m_points.back();
     const BezierControlPointMode mode = m_modes.at(curveCount() - 1);
-    for (int i = 1; i <= PointsPerCurve; ++i) m_points.push_back(end + Vec3(i, 0, 0));
+    for (int i = 1; i <= pointsPerCurve; ++i) m_points.push_back(end + Vec3(i, 0, 0));
     m_modes.back() = mode;
     m_modes.push_back(mode);
-    EnforceMode(controlPointCount() - 1 - PointsPerCurve);
+    EnforceMode(controlPointCount() - 1 - pointsPerCurve);
 }
 
 void BezierSpline::RemovePoint(int index) {
@@ -189,8 +188,8 @@ void BezierSpline::RemovePoint(int index) {
     const int anchor = AnchorOf(index);
     if (index < 0 || anchor > curveCount()) throw std::out_of_range("The spline has no such point");
     const auto first =
-        m_points.begin() + std::clamp(anchor * PointsPerCurve - 1, 0, controlPointCount() - PointsPerCurve);
-    m_points.erase(first, first + PointsPerCurve);
+        m_points.begin() + std::clamp(anchor * pointsPerCurve - 1, 0, controlPointCount() - pointsPerCurve);
+    m_points.erase(first, first + pointsPerCurve);
     m_modes.erase(m_modes.begin() + anchor);
 }
 

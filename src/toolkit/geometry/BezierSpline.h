@@ -15,9 +15,11 @@ enum class BezierControlPointMode { Free, Aligned, Mirrored };
 // Every query throws when there is no curve, or when `steps`, the number of samples a curve, is below 1.
 class BezierSpline : public Stage::Component {
 public:
+    static constexpr int pointsPerCurve = 3;  // its last is the first of the next
+
     static void Describe(Stage::Type<BezierSpline>& type);
 
-    int curveCount() const { return (controlPointCount() - 1) / 3; }
+    int curveCount() const { return (controlPointCount() - 1) / pointsPerCurve; }
     int controlPointCount() const { return static_cast<int>(m_points.size()); }
 
     // Each curve takes an equal share of t, from 0 to 1, whatever its length.

@@ -6,7 +6,7 @@
 #include "engine/maths/Maths.h"
 
 namespace Stage {
-class Mesh;
+struct Mesh;
 }
 
 namespace Corvel::Geometry {

@@ -58,9 +58,9 @@ bool PointInRectangle(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2 p) {
     return IsLeft(a, b, p) < 0 && IsLeft(b, c, p) < 0 && IsLeft(c, d, p) < 0 && IsLeft(d, a, p) < 0;
 }
 
-bool RectanglesIntersects(Vec2 r1a, Vec2 r1b, Vec2 r1c, Vec2 r1d, Vec2 r2a, Vec2 r2b, Vec2 r2c, Vec2 r2d) {
-    const Corners first = {r1a, r1b, r1c, r1d};
-    const Corners second = {r2a, r2b, r2c, r2d};
+bool RectanglesIntersects(Vec2 R1A, Vec2 R1B, Vec2 R1C, Vec2 R1D, Vec2 R2A, Vec2 R2B, Vec2 R2C, Vec2 R2D) {
+    const Corners first = {R1A, R1B, R1C, R1D};
+    const Corners second = {R2A, R2B, R2C, R2D};
     return HoldsACornerOf(first, second) || HoldsACornerOf(second, first) || OutlinesCross(first, second);
 }
 

@@ -27,8 +27,8 @@ bool LineSegmentsIntersect(Stage::Vec2 line1Start, Stage::Vec2 line1End, Stage::
 bool PointInRectangle(Stage::Vec2 a, Stage::Vec2 b, Stage::Vec2 c, Stage::Vec2 d, Stage::Vec2 p);
 
 // Whether a corner of one lies strictly inside the other, or two edges cross.
-bool RectanglesIntersects(Stage::Vec2 r1a, Stage::Vec2 r1b, Stage::Vec2 r1c, Stage::Vec2 r1d, Stage::Vec2 r2a,
-                          Stage::Vec2 r2b, Stage::Vec2 r2c, Stage::Vec2 r2d);
+bool RectanglesIntersects(Stage::Vec2 R1A, Stage::Vec2 R1B, Stage::Vec2 R1C, Stage::Vec2 R1D, Stage::Vec2 R2A,
+                          Stage::Vec2 R2B, Stage::Vec2 R2C, Stage::Vec2 R2D);
 
 // Whether an edge of one closed outline crosses an edge of the other.
 bool OutlinesCross(std::span<const Stage::Vec2> first, std::span<const Stage::Vec2> second);

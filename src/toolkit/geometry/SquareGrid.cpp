@@ -1,17 +1,18 @@
 #include "toolkit/geometry/SquareGrid.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 namespace Helper::Geometry {
 
 std::string Point::ToString() const {
-    return fmt::format("({} - {})", x, y);
+    return fmt::format("({0} - {1})", x, y);
 }
 
 Node& Square::At(Spot spot) const {
-    const std::array<Node*, 8> nodes{
-        topLeft,           topRight, bottomRight, bottomLeft, &topLeft->right, &bottomRight->above, &bottomLeft->right,
-        &bottomLeft->above};
+    const std::array<Node*, 8> nodes{topLeft,      topRight,       bottomRight,     bottomLeft,
+                                     &centerTop(), &centerRight(), &centerBottom(), &centerLeft()};
     return *nodes[static_cast<int>(spot)];
 }
 

@@ -76,6 +76,10 @@ struct Square {
     static constexpr int empty = 0;
     static constexpr int full = 15;
 
+    Node& centerTop() const { return topLeft->right; }
+    Node& centerRight() const { return bottomRight->above; }
+    Node& centerBottom() const { return bottomLeft->right; }
+    Node& centerLeft() const { return bottomLeft->above; }
     Node& At(Spot spot) const;
 
     Corner* topLeft = nullptr;

@@ -15,7 +15,7 @@
 namespace Helper::UI {
 namespace {
 
-constexpr Stage::Color FoundColor{0.8745f, 0.5568f, 0.0549f};
+constexpr Stage::Color foundColor{0.8745f, 0.5568f, 0.0549f};
 
 std::u32string LowerCharacters(std::string_view text) {
     return Stage::Utf8::Decode(Stage::ToLower(text));
@@ -137,7 +137,7 @@ void ClickableText::OnSuccessMethod(bool clicked, bool DisableAfter) {
         OnSuccess.Raise();
         OnScuccessParam.Raise(m_targetText);
     }
-    targetUIText->SetContent(Wendrake::StringExtentions::SetColor(text(), m_targetText, FoundColor));
+    targetUIText->SetContent(Wendrake::StringExtentions::SetColor(text(), m_targetText, foundColor));
     for (const auto& pair : m_particles) pair->OnEnd();
     if (DisableAfter) SetEnabled(false);
 }
@@ -163,7 +163,7 @@ void ClickableText::SetShown(bool shown) {
 void ClickableText::OnDrawAids(Stage::Aids& aids) {
     for (const Stage::Rect& rect : m_rects) {
         const Stage::Vec2 reach = rect.Size() * HitBoxSizeMultiplier / 2.f;
-        aids.ScreenRect(Stage::Rect::FromCorners(rect.Center() - reach, rect.Center() + reach), FoundColor);
+        aids.ScreenRect(Stage::Rect::FromCorners(rect.Center() - reach, rect.Center() + reach), foundColor);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view resource = "Data/Text/system.xml";
 constexpr std::string_view rootName = "Messages";
 
-Stage::RunState<std::optional<Stage::XmlElement>> cachedRoot;
+Stage::RunState<std::optional<Stage::XmlElement>> m_node;
 
 std::optional<Stage::XmlElement> ReadRoot() {
     const std::optional<std::string> document = Stage::Resources::ReadBytes(resource);
@@ -25,7 +25,7 @@ std::optional<Stage::XmlElement> ReadRoot() {
 }  // namespace
 
 std::string GetMessage(std::string_view type) {
-    std::optional<Stage::XmlElement>& root = *cachedRoot;
+    std::optional<Stage::XmlElement>& root = *m_node;
     if (!root) root = ReadRoot();
     if (!root || root->children.empty()) return {};
 

@@ -34,11 +34,11 @@ void List::Insert(Entry item, int at) {
     Take(item, at, Movement::Slide);
 }
 
-void List::Take(Entry item, std::size_t at, Movement movement) {
+void List::Take(Entry item, std::size_t at, Movement translate) {
     if (std::ranges::count(m_items, item) > 0) return;
     SetItem(*item);
     m_items.insert(m_items.begin() + at, item);
-    RepositionItems(movement);
+    RepositionItems(translate);
     item->SetActive(true);
     item->onSelection().Join(this, &List::OnItemSelection);
 }
@@ -81,7 +81,7 @@ void List::SetItem(IListItem& item) const {
     rectangle.SetWidth(Stage::RectTransform::Of(GetObject()).Width());
 }
 
-void List::RepositionItems(Movement movement) const {
+void List::RepositionItems(Movement translate) const {
     float depth = 0;
     for (const Entry& item : m_items) {
         // A slide still under way would carry the entry to a place that is no longer its own.
@@ -89,7 +89,7 @@ void List::RepositionItems(Movement movement) const {
 
         Stage::RectTransform& rectangle = item->rectTransform();
         const Stage::Vec2 place = rectangle.AnchoredPosition();
-        if (movement == Movement::AtOnce) {
+        if (translate == Movement::AtOnce) {
             rectangle.SetAnchoredPosition({place.x, -depth});
         } else if (place.y != -depth) {
             Stacking::SlideTo(rectangle, depth, translationDuration, translationCurve);

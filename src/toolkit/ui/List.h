@@ -34,9 +34,9 @@ private:
     void OnCreate() override;
 
     Entry Current() const;
-    void Take(Entry item, std::size_t at, Movement movement);
+    void Take(Entry item, std::size_t at, Movement translate);
     void SetItem(IListItem& item) const;
-    void RepositionItems(Movement movement) const;
+    void RepositionItems(Movement translate) const;
     void OnItemSelection(Entry item);
 
     std::vector<Entry> m_items;

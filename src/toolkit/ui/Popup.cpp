@@ -13,8 +13,6 @@ namespace {
 constexpr std::string_view templatePath = "Interface/Popup";
 constexpr float gapAboveButtons = 20;
 
-Stage::RunState<Stage::Ref<Popup>> thePopup;
-
 }  // namespace
 
 void Popup::Describe(Stage::Type<Popup>& type) {
@@ -32,15 +30,13 @@ void Popup::Describe(Stage::Type<Popup>& type) {
 }
 
 Stage::Ref<Popup> Popup::instance() {
-    if (!*thePopup && Stage::Resources::Locate(fmt::format("Templates/{}.yaml", templatePath))) {
-        *thePopup = Stage::Copy(Stage::LoadTemplate(templatePath))->GetComponent<Popup>();
+    if (!Existing() && Stage::Resources::Locate(fmt::format("Templates/{}.yaml", templatePath))) {
+        Stage::Copy(Stage::LoadTemplate(templatePath));
     }
-    return *thePopup;
+    return Existing();
 }
 
-void Popup::OnCreate() {
-    if (*thePopup) return Stage::DestroyNow(Stage::Ref(&GetObject()));
-    *thePopup = this;
+void Popup::OnBecomeInstance() {
     Stage::KeepAcrossLoads(GetObject());
     m_ok->onClick.Join(this, &Popup::Validate);
     m_confirm->onClick.Join(this, &Popup::Validate);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "engine/core/Component.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace Stage {
 class Button;
@@ -19,7 +19,7 @@ class AnimationBase;
 namespace Helper::Utilities {
 
 // The one modal box, with a message and either OK, or confirm and cancel. It outlives scenes.
-class Popup : public Stage::Component {
+class Popup final : public SceneSingleton<Popup> {
 public:
     enum class Type { MessageBox, ValidationBox };
 
@@ -35,7 +35,7 @@ public:
     void Hide();
 
 private:
-    void OnCreate() override;
+    void OnBecomeInstance() override;
     void OnEnable() override;
     void OnFrame() override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/ui/RectTransform.h"
-#include "toolkit/animation/AnimationBase.h"
+#include "toolkit/animation/Motions.h"
 #include "toolkit/ui/FormItems.h"
 #include "toolkit/ui/Stacking.h"
 
@@ -16,6 +16,10 @@ void Reorderable::Describe(Stage::Type<Reorderable>& type) {
 
 Stage::RectTransform& Reorderable::rectTransform() const {
     return Stage::RectTransform::Of(GetObject());
+}
+
+Stage::Ref<Animation::MoveToUI> Reorderable::moveTo() const {
+    return GetObject().GetOrAddComponent<Animation::MoveToUI>();
 }
 
 void Reorderable::OnStart() {

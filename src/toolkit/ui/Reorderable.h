@@ -13,7 +13,8 @@ class RectTransform;
 
 namespace Helper::Animation {
 class AnimationBase;
-}
+class MoveToUI;
+}  // namespace Helper::Animation
 
 namespace Helper::UI {
 
@@ -28,6 +29,8 @@ public:
     void SetActive(bool value);
 
     Stage::RectTransform& rectTransform() const;
+    // The tween that slides it into place; added when its object has none.
+    Stage::Ref<Animation::MoveToUI> moveTo() const;
     std::string ToString() const { return m_active ? "active : True" : "active : False"; }
 
     Stage::Event<> OnChange;

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Decibels.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "toolkit/animation/RealTime.h"
@@ -10,7 +11,6 @@ namespace Helper::UI {
 namespace {
 
 constexpr float settleTime = 0.7f;  // seconds
-constexpr float silence = -80;      // decibels
 
 // The control has the last word, since it keeps a value within its range.
 template <class Control, class Kind>
@@ -88,7 +88,7 @@ void VolumeSetting::FollowValue() {
 }
 
 void VolumeSetting::SetVolume(float level) {
-    const float decibels = level == 0 ? silence : Stage::Lerp(min, max, level);
+    const float decibels = level == 0 ? Stage::silentDecibels : Stage::Lerp(min, max, level);
     if (!group || !group.mixer->SetParameter(parameter, decibels)) {
         Stage::Log::Error(*this, "There is no mixer parameter '{}'", parameter);
     }

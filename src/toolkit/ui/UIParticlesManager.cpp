@@ -34,7 +34,8 @@ void UIParticles::Release() {
 }
 
 Stage::Sequence UIParticles::WaitEnd() {
-    while (end_system->IsPlaying()) co_await Stage::NextFrame();
+    const auto self = shared_from_this();  // the sequence may outlast the pool
+    while (end_system && end_system->IsPlaying()) co_await Stage::NextFrame();
     Release();
 }
 

@@ -17,7 +17,7 @@ namespace Helper::UI {
 class UIParticlesManager : public Stage::Component {
 public:
     // One copy of the template: a glimmer, and the burst that ends it.
-    struct UIParticles {
+    struct UIParticles : std::enable_shared_from_this<UIParticles> {
         explicit UIParticles(Stage::Transform& root);
 
         void SetLocalPosition(const Stage::Vec3& localPosition) const;
@@ -26,7 +26,7 @@ public:
         void OnEnd() const;
         // Gives it back to the pool.
         void Release();
-        // Does so once the burst is over. The pool must outlast the sequence.
+        // Does so once the burst is over.
         Stage::Sequence WaitEnd();
 
         Stage::Ref<Stage::Transform> transform;

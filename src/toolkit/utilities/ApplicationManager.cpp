@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Decibels.h"
 #include "toolkit/utilities/PlaneFader.h"
 
 namespace Helper::Utilities {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::string_view loadingScene = "Loading";
 constexpr std::string_view masterVolume = "MasterVolume";
-constexpr float silence = -80;  // decibels
 constexpr float quickFade = 0.5f;
 constexpr float fadeAfterLoadingScene = 1;
 
@@ -50,7 +50,8 @@ void ApplicationManager::FadeBack(float duration) {
 }
 
 void ApplicationManager::OnFrame() {
-    if (m_audioMixer) m_audioMixer->SetParameter(masterVolume, silence * PlaneFader::instance()->progress());
+    if (m_audioMixer)
+        m_audioMixer->SetParameter(masterVolume, Stage::silentDecibels * PlaneFader::instance()->progress());
 }
 
 void ApplicationManager::OnDisable() {

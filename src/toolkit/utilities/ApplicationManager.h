@@ -17,7 +17,7 @@ namespace Helper::Utilities {
 // scenes by one. It outlives scenes, and is enabled only during a load.
 class ApplicationManager final : public SceneSingleton<ApplicationManager> {
 public:
-    static constexpr const char* ObjectName = "Application";
+    static constexpr const char* objectName = "Application";
 
     // With `async`, by way of the scene "Loading" if the build has one. A load that fails is reported and fades back.
     void LoadScene(const std::string& name, bool async = true);

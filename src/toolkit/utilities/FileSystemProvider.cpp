@@ -9,12 +9,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Stage::RunState<GenericFileSystem> provider;
+Stage::RunState<GenericFileSystem> s_instance;
 
 }  // namespace
 
 FileSystemProvider& FileSystemProvider::instance() {
-    return *provider;
+    return *s_instance;
 }
 
 void GenericFileSystem::Initialize() {

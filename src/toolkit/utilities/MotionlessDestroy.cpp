@@ -28,7 +28,7 @@ void MotionlessDestroy::OnPhysicsStep() {
     immobileTimer -= Stage::Time::physicsStep;
     if (immobileTimer > 0) return;
     if (useObjectPooler) {
-        Helper::Utilities::ObjectsPooler::instance().Destroy(&GetObject());
+        Helper::Utilities::ObjectsPooler::instance()->Destroy(&GetObject());
     } else {
         Stage::Destroy(&GetObject());
     }

@@ -3,16 +3,9 @@
 #include "engine/core/Copy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/RunState.h"
-#include "engine/core/Search.h"
 #include "engine/core/Type.h"
 
 namespace Helper::Utilities {
-namespace {
-
-Stage::RunState<Stage::Ref<ObjectsPooler>> registered;
-
-}  // namespace
 
 void ObjectsPooler::Pool::Describe(Stage::Type<Pool>& type) {
     type.Field("templateObject", &Pool::templateObject).Field("instances", &Pool::instances);
@@ -25,15 +18,7 @@ void ObjectsPooler::Describe(Stage::Type<ObjectsPooler>& type) {
         .Operation("Destroy", &ObjectsPooler::Destroy);
 }
 
-ObjectsPooler& ObjectsPooler::instance() {
-    if (!*registered) *registered = Stage::FindComponent<ObjectsPooler>();
-    if (!*registered) Stage::Object::Create("Pooler")->AddComponent<ObjectsPooler>();
-    return **registered;
-}
-
-void ObjectsPooler::OnCreate() {
-    if (*registered && registered->Get() != this) return Stage::DestroyNow(&GetObject());
-    *registered = this;
+void ObjectsPooler::OnBecomeInstance() {
     for (std::size_t pool = 0; pool < m_pools.size(); ++pool) {
         // A pool that was asked for a copy before now has had its first wave.
         if (m_objects[pool].empty()) Stage::Contain(*this, [&] { AddWave(pool); });

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "toolkit/utilities/SceneSingleton.h"
 
 namespace Helper::Utilities {
 
 // Keeps inactive copies of template objects under itself and hands them out by the template's name.
 // A copy is free while it is switched off.
-class ObjectsPooler : public Stage::Component {
+class ObjectsPooler final : public SceneSingleton<ObjectsPooler> {
 public:
+    static constexpr const char* objectName = "Pooler";
+
     struct Pool {
         static void Describe(Stage::Type<Pool>& type);
 
@@ -21,7 +23,6 @@ public:
     };
 
     static void Describe(Stage::Type<ObjectsPooler>& type);
-    static ObjectsPooler& instance();
 
     const std::vector<Pool>& pools() const { return m_pools; }
 
@@ -32,7 +33,7 @@ public:
     void Destroy(Stage::Ref<Stage::Object> toDestroy);
 
 private:
-    void OnCreate() override;
+    void OnBecomeInstance() override;
 
     std::optional<std::size_t> FindPool(const std::string& name) const;
     Stage::Ref<Stage::Object> FreeCopy(std::size_t pool);

@@ -17,7 +17,7 @@ namespace Helper::Utilities {
 // one was, and the earlier callback never comes.
 class PlaneFader final : public SceneSingleton<PlaneFader> {
 public:
-    static constexpr const char* ObjectName = "Plane Fader";
+    static constexpr const char* objectName = "Plane Fader";
     static constexpr float useDefaultDuration = -1;
 
     static void Describe(Stage::Type<PlaneFader>& type);

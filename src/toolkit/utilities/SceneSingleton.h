@@ -7,36 +7,39 @@
 namespace Helper::Utilities {
 
 // A component of which there is one: the first to be created, or one made on first use on an object named
-// `Self::ObjectName`. A second destroys its own object. The one sets itself up in `OnBecomeInstance`.
+// `Self::objectName`. A second destroys its own object. The one sets itself up in `OnBecomeInstance`.
 template <class Self, class Base = Stage::Component>
 class SceneSingleton : public Base {
 public:
     static Stage::Ref<Self> instance() {
-        if (!*s_instance) {
+        if (!*m_instance) {
             // One that a loading scene holds may not have been created yet.
             Stage::Ref<Self> found = Stage::FindComponent<Self>();
-            if (!found) found = Stage::Object::Create(Self::ObjectName)->template AddComponent<Self>();
+            if (!found) found = Stage::Object::Create(Self::objectName)->template AddComponent<Self>();
             found->Claim();
         }
-        return *s_instance;
+        return *m_instance;
     }
 
 protected:
+    // Without making one.
+    static Stage::Ref<Self> Existing() { return *m_instance; }
+
     virtual void OnBecomeInstance() {}
 
 private:
     void OnCreate() final {
         Claim();
-        if (s_instance->Get() != this) Stage::DestroyNow(Stage::Ref(&this->GetObject()));
+        if (m_instance->Get() != this) Stage::DestroyNow(Stage::Ref(&this->GetObject()));
     }
 
     void Claim() {
-        if (*s_instance) return;
-        *s_instance = static_cast<Self*>(this);
+        if (*m_instance) return;
+        *m_instance = static_cast<Self*>(this);
         Stage::Contain(*this, [this] { OnBecomeInstance(); });
     }
 
-    static inline Stage::RunState<Stage::Ref<Self>> s_instance;
+    static inline Stage::RunState<Stage::Ref<Self>> m_instance;
 };
 
 }  // namespace Helper::Utilities

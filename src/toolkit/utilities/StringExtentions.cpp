@@ -9,9 +9,9 @@
 namespace Wendrake::StringExtentions {
 namespace {
 
-constexpr std::string_view ColorOpening = "<color=#";
-constexpr std::string_view ColorClosing = "</color>";
-constexpr size_t Nowhere = std::string_view::npos;
+constexpr std::string_view colorOpening = "<color=#";
+constexpr std::string_view colorClosing = "</color>";
+constexpr size_t nowhere = std::string_view::npos;
 
 std::string Bold(std::string_view text) {
     return fmt::format("<b>{}</b>", text);
@@ -21,22 +21,22 @@ size_t FindOpeningTagRound(std::string_view text, size_t position) {
     int depth = 1;
     for (size_t at = position + 1; at-- > 0;) {
         const std::string_view rest = text.substr(at);
-        if (rest.starts_with(ColorClosing)) ++depth;
-        if (rest.starts_with(ColorOpening) && --depth == 0) return at;
+        if (rest.starts_with(colorClosing)) ++depth;
+        if (rest.starts_with(colorOpening) && --depth == 0) return at;
     }
-    return Nowhere;
+    return nowhere;
 }
 
 // Removes the tags round the first occurrence, from a byte on, that has any.
 bool RemoveOneColor(std::string& text, std::string_view part, size_t from) {
-    for (size_t at = text.find(part, from); at != Nowhere; at = text.find(part, at + part.size())) {
-        const size_t closing = text.find(ColorClosing, at + part.size());
-        if (closing == Nowhere) return false;
+    for (size_t at = text.find(part, from); at != nowhere; at = text.find(part, at + part.size())) {
+        const size_t closing = text.find(colorClosing, at + part.size());
+        if (closing == nowhere) return false;
         const size_t opening = FindOpeningTagRound(text, at);
         const size_t openingEnd = text.find('>', opening);
         if (openingEnd >= closing) continue;
 
-        text.erase(closing, ColorClosing.size());
+        text.erase(closing, colorClosing.size());
         text.erase(opening, openingEnd + 1 - opening);
         return true;
     }
@@ -47,7 +47,7 @@ bool RemoveOneColor(std::string& text, std::string_view part, size_t from) {
 
 std::string ReplaceAll(std::string_view text, std::string_view part, std::string_view replacement) {
     std::string replaced;
-    for (size_t at = 0; !part.empty() && (at = text.find(part)) != Nowhere; text.remove_prefix(at + part.size())) {
+    for (size_t at = 0; !part.empty() && (at = text.find(part)) != nowhere; text.remove_prefix(at + part.size())) {
         replaced.append(text.substr(0, at)).append(replacement);
     }
     return replaced.append(text);
@@ -59,7 +59,7 @@ std::string SetBold(std::string_view text) {
 
 std::string SetBold(std::string_view text, std::string_view boldPart) {
     const std::string marked = Bold(boldPart);
-    return text.find(marked) != Nowhere ? std::string(text) : ReplaceAll(text, boldPart, marked);
+    return text.find(marked) != nowhere ? std::string(text) : ReplaceAll(text, boldPart, marked);
 }
 
 std::string RemoveBold(std::string_view text, std::string_view boldPart) {
@@ -72,7 +72,7 @@ std::string ToHexRgb(const Stage::Color& color) {
 }
 
 std::string SetColor(std::string_view text, const Stage::Color& color) {
-    return fmt::format("{}{}>{}{}", ColorOpening, ToHexRgb(color), text, ColorClosing);
+    return fmt::format("{}{}>{}{}", colorOpening, ToHexRgb(color), text, colorClosing);
 }
 
 std::string SetColor(std::string_view text, std::string_view colorPart, const Stage::Color& color) {
@@ -80,10 +80,10 @@ std::string SetColor(std::string_view text, std::string_view colorPart, const St
 }
 
 std::string RemoveColor(std::string_view text) {
-    if (!text.starts_with(ColorOpening) || !text.ends_with(ColorClosing)) return std::string(text);
-    const std::string_view unclosed = text.substr(0, text.size() - ColorClosing.size());
+    if (!text.starts_with(colorOpening) || !text.ends_with(colorClosing)) return std::string(text);
+    const std::string_view unclosed = text.substr(0, text.size() - colorClosing.size());
     const size_t openingEnd = unclosed.find('>');
-    return std::string(openingEnd == Nowhere ? text : unclosed.substr(openingEnd + 1));
+    return std::string(openingEnd == nowhere ? text : unclosed.substr(openingEnd + 1));
 }
 
 std::string RemoveColor(std::string_view text, std::string_view colorPart, size_t startingIndex) {

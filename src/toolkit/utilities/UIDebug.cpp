@@ -6,8 +6,8 @@
 namespace Wendrake {
 namespace {
 
-constexpr float LineLifetime = 5;
-constexpr size_t MaxLines = 10;
+constexpr float lineLifetime = 5;
+constexpr size_t maxLines = 10;
 
 Stage::RunState<Stage::Ref<UIDebug>> current;
 
@@ -21,8 +21,8 @@ void UIDebug::WriteLine(std::string line, bool toLog) {
     const Stage::Ref<UIDebug> console = *current;
     if (!console || !console->GetObject().IsActiveSelf()) return;
     if (toLog) Stage::Log::Info("{}", line);
-    console->m_lines.push_back({std::move(line), LineLifetime});
-    if (console->m_lines.size() > MaxLines) console->m_lines.pop_front();
+    console->m_lines.push_back({std::move(line), lineLifetime});
+    if (console->m_lines.size() > maxLines) console->m_lines.pop_front();
 }
 
 void UIDebug::OnCreate() {

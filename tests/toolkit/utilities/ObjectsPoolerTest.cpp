@@ -46,7 +46,7 @@ protected:
                       - {templateObject: !template Feather, instances: 0}
             - {name: Second store, components: [ObjectsPooler: {}]}
         )");
-        return ObjectsPooler::instance();
+        return *ObjectsPooler::instance();
     }
 
     Testing::Game game;
@@ -71,7 +71,7 @@ TEST_F(ObjectsPoolerTest, HandsOutFreeCopiesInOrderAndGrowsByWaves) {
 }
 
 TEST_F(ObjectsPoolerTest, WarnsOfAnUnknownOrEmptyPool) {
-    EXPECT_FALSE(ObjectsPooler::instance().Instantiate("Stone"));
+    EXPECT_FALSE(ObjectsPooler::instance()->Instantiate("Stone"));
     EXPECT_THAT(game.TakeWarnings(), ElementsAre("[ObjectsPooler] Pooler : Stone doesn't exist."));
 
     Stage::DestroyNow(&game.Find("Pooler"));
