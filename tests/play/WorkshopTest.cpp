@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Player.h"
+#include "engine/services/DesktopAchievements.h"
+#include "engine/services/DesktopPublisherSdk.h"
+#include "engine/services/Phone.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "toolkit/ui/List.h"
+#include "toolkit/utilities/PlaneFader.h"
 
 namespace Testing {
 namespace {
@@ -55,6 +59,9 @@ TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
     game.Run(0.7f);
     player.TakePicture("gadgets");
     player.WaitFor("the stone to go back to its pool", [] { return !Stage::FindObject("Workshop stone"); });
+    player.TapButton("Drop a stone");
+    game.Run(0.7f);
+    EXPECT_TRUE(Stage::FindObject("Workshop stone"));
 }
 
 TEST_F(Workshop, TheToolkitsTabsWork) {
@@ -95,6 +102,35 @@ TEST_F(Workshop, TheToolkitsTabsWork) {
     player.TakePicture("actions");
     player.TapButton("Restart the game");
     player.WaitFor("the title", [&] { return player.Reads("New game"); });
+}
+
+TEST_F(Workshop, TheMenuActionsDoWhatTheirButtonsSay) {
+    const auto& sdk = Stage::Phone::Get().Desktop<Stage::DesktopPublisherSdk>();
+    const auto& achievements = Stage::Phone::Get().Desktop<Stage::DesktopAchievements>();
+    const auto adverts = [&] { return std::ranges::count(sdk.Calls(), "ShowInterstitial()"); };
+    const auto blackness = [] { return Helper::Utilities::PlaneFader::instance()->progress(); };
+    OpenTab("Form");
+    OpenTab("Actions");
+    EXPECT_EQ(adverts(), 1);
+    player.TapButton("Ask for an advert");
+    EXPECT_EQ(adverts(), 2);
+
+    player.TapButton("Achievements");
+    player.WaitFor("the achievements", [&] { return std::ranges::count(achievements.Calls(), "ShowScreen()") == 1; });
+
+    EXPECT_TRUE(std::filesystem::exists(game.DataFolder() / "workshop.bytes"));
+    player.TapButton("Forget the form");
+    EXPECT_FALSE(std::filesystem::exists(game.DataFolder() / "workshop.bytes"));
+
+    player.TapButton("Fade to black");
+    player.WaitFor("the black", [&] { return blackness() > 0.99f; });
+    player.WaitFor("the light", [&] { return blackness() == 0; });
+
+    const Stage::Ref<Stage::Scene> before = Stage::Scenes::Find("Workshop");
+    player.TapButton("Reload the scene");
+    player.WaitFor("the reload", [&] { return !before && blackness() == 0; });
+    player.WaitForScene("Workshop");
+    player.WalkTo({-12, 0, -6});
 }
 
 }  // namespace
