@@ -12,6 +12,7 @@ namespace Testing {
 namespace {
 
 constexpr const char* notebook = "/Notebook/Pages/";
+constexpr int notebookPages = 3;
 
 void TouchName(Player& player, const std::string& entry) {
     const auto& word = player.game.Find<Helper::UI::ClickableText>(notebook + ("Pages/" + entry) + "/Word");
@@ -21,10 +22,16 @@ void TouchName(Player& player, const std::string& entry) {
 }
 
 void ReadTheNotebook(Player& player) {
+    if (Stage::FindObject("/Lock")) player.Tap("/Lock/Card/Close");
+    if (Stage::FindObject("/Notebook/Pages")) player.Tap(notebook + std::string("Close"));
     player.WalkTo({-6, 0, -2.5f});
     player.TapButton("Read");
     player.WaitForText("glimmering name");
     player.game.Run(1);
+    for (int page = 1; page < notebookPages; ++page) {
+        player.Swipe({0.3f, 0.3f}, {0.7f, 0.3f});
+        player.game.Run(1);
+    }
     TouchName(player, "First/Alder");
     player.TakePicture("notebook");
     TouchName(player, "First/Bryony");
@@ -41,16 +48,19 @@ void ReadTheNotebook(Player& player) {
     player.Tap(notebook + std::string("Close"));
 }
 
-void TurnDial(Player& player, std::string_view dial, int rows) {
-    const Stage::Rect window = player.game.Find<Stage::RectTransform>(dial).ScreenRect();
+void TurnDial(Player& player, std::string_view path, int name) {
+    constexpr int mostTurns = 8;
+    const auto& dial = player.game.Find<Stage::InfiniteScroll>(path);
+    const Stage::Rect window = player.game.Find<Stage::RectTransform>(path).ScreenRect();
     const Stage::Vec2 row(0, window.height * 0.35f);
-    for (int turned = 0; turned < std::abs(rows); ++turned) {
-        player.hand.Drag(window.Center(), window.Center() + (rows > 0 ? row : -row));
+    for (int turned = 0; turned < mostTurns && dial.SelectedIndex() != name; ++turned) {
+        player.hand.Drag(window.Center(), window.Center() + (dial.SelectedIndex() < name ? row : -row));
         player.game.Run(0.3f);
     }
 }
 
 void OpenTheLock(Player& player) {
+    constexpr int sorrel = 2, maud = 4;  // their rows
     player.WalkTo({1.5f, 0, 0});
     player.TapButton("Open");
     player.WaitForText("Turn the dials");
@@ -58,8 +68,8 @@ void OpenTheLock(Player& player) {
     player.TapButton("Turn the key");
     player.WaitForText("will not turn");
     player.TakePicture("lock");
-    TurnDial(player, "/Lock/Card/Left", 2);
-    TurnDial(player, "/Lock/Card/Right", -1);
+    TurnDial(player, "/Lock/Card/Left", sorrel);
+    TurnDial(player, "/Lock/Card/Right", maud);
     player.TapButton("Turn the key");
 }
 

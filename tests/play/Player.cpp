@@ -110,6 +110,16 @@ void Player::LeaveByTheArch() {
     WalkTo("/Exit", IsPageTurning);
 }
 
+void Player::LeaveForTheTitle() {
+    constexpr int mostPresses = 5;
+    for (int presses = 0; presses < mostPresses && Time::Scale() > 0; ++presses) {
+        hand.TapKey(Key::Escape);
+        game.Run(1);
+    }
+    Tap("Pause/To the title");
+    WaitForScene("Title");
+}
+
 void Player::TapButton(std::string_view label) {
     TapWhenInReach(label, [&] { return FindText(label, true); });
 }
@@ -161,7 +171,7 @@ int Player::Checkpoint() {
 
 bool Player::RunUntil(const Condition& condition, float seconds) {
     const bool hasCome = game.RunUntil([&] { return isCalledAway() || condition(); }, seconds);
-    if (isCalledAway()) throw std::runtime_error("Called away");
+    if (isCalledAway()) throw CalledAway();
     return hasCome;
 }
 
@@ -170,7 +180,12 @@ float Player::Patience(float seconds) const {
 }
 
 void Player::GiveUp(std::string_view what) {
-    if (skipsWhatIsMissing) return;
+    if (skipsWhatIsMissing) {
+        // A line that has been hurried by a tap waits for another.
+        const Ref<Object> arrow = FindObject("Force Button");
+        if (arrow && CanBeTouched(*arrow)) hand.Tap(*arrow);
+        return;
+    }
     TakePicture("stuck");
     throw std::runtime_error(fmt::format("Waited in vain for {} in '{}'", what, Scenes::Active().Name()));
 }

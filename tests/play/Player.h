@@ -13,6 +13,7 @@ namespace Testing {
 class Player {
 public:
     using Condition = std::function<bool()>;
+    struct CalledAway : std::exception {};
     static constexpr float patience = 40;
 
     explicit Player(Game& game) : game(game), hand(game) {}
@@ -31,8 +32,9 @@ public:
     void WaitForScene(std::string_view name);
     // Returns as the page begins to turn.
     void WaitForPageTurn(float seconds = patience);
-    // Both take a part of a text in English, in any case of its letters, and know it in every language.
+    // These take a part of a text in English, in any case of its letters, and know it in every language.
     bool Reads(std::string_view text) const { return bool(FindText(text)); }
+    bool SeesButton(std::string_view label) const { return bool(FindText(label, true)); }
     void WaitForText(std::string_view text, float seconds = patience);
 
     // Taps the ground on the way until the traveller stands there, or `until` holds. It waits out any lock.
@@ -40,6 +42,8 @@ public:
     void WalkTo(std::string_view path, const Condition& until = nullptr);
     // Walks to the object "/Exit" once it is there. Returns as the page begins to turn.
     void LeaveByTheArch();
+    // By the pause menu.
+    void LeaveForTheTitle();
 
     // Both wait until a finger can reach it: a control by its label, or any object by its path.
     void TapButton(std::string_view label);
@@ -60,7 +64,7 @@ public:
     // For taking up a page that is in an unknown state: what does not come soon is passed over, as it may be done
     // already.
     bool skipsWhatIsMissing = false;
-    // Once it holds, the player throws in the middle of whatever they are waiting for.
+    // Once it holds, `CalledAway` is thrown in the middle of whatever they wait for.
     Condition isCalledAway = [] { return false; };
 
 private:

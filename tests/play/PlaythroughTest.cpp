@@ -52,6 +52,29 @@ TEST_P(Leg, IsPlayedOnItsOwnAndFromEachCheckpointAfterARestart) {
     }
 }
 
+// What a page has set up in the persistent scene, for a conversation or a camera move, must not outlast it.
+TEST_P(Leg, MayBeLeftHalfWayForANewGame) {
+    for (const double seconds : {12, 24, 40}) {
+        SCOPED_TRACE(fmt::format("left after {} s", seconds));
+        Game game;
+        Player player(game);
+        player.Open(scene);
+        player.isCalledAway = [end = Time::Now() + seconds] { return Time::Now() > end; };
+        try {
+            PlayLeg(player, page);
+        } catch (const Player::CalledAway&) {
+            player.hand.Release();
+        }
+        if (Player::IsPageTurning() || Scenes::Active().Name() != scene) return;
+
+        Player returning(game);
+        returning.LeaveForTheTitle();
+        returning.TapButton("New game");
+        returning.TapButton("Yes");
+        FinishPage(returning, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Story, Leg, EveryPage::Pages(), EveryPage::NameOf);
 
 // Hides the sample's cooked stories behind the same ones in the given encoding.

@@ -71,10 +71,6 @@ public:
         return true;
     }
 
-    Game game{Seed()};
-    Player player{game};
-
-private:
     // By the save, where the player has only gone to the title.
     void Return() {
         Settle();
@@ -86,6 +82,10 @@ private:
         player.WaitForScene(m_scene);
     }
 
+    Game game{Seed()};
+    Player player{game};
+
+private:
     void AttemptLeg(std::size_t page, const Player::Condition& isOver) {
         testing::TestPartResultArray ignored;
         const testing::ScopedFakeTestPartResultReporter reporter(&ignored);
@@ -129,23 +129,36 @@ TEST_P(RandomPlay, LeavesThePageSoThatItCanBeFinished) {
 INSTANTIATE_TEST_SUITE_P(Story, RandomPlay, EveryPage::Pages(), EveryPage::NameOf);
 
 TEST(RandomPlayElsewhere, LeavesTheTitleSoThatAGameCanBeBegun) {
+    constexpr int mostKeys = 10;
     Ordeal ordeal("Title");
-    ordeal.player.Launch();
+    Player& player = ordeal.player;
+    player.Launch();
     ordeal.Endure(secondsInEachScene);
-    ordeal.player.WaitFor(
-        "a game to begin",
-        [&] {
-            ordeal.player.hand.TapKey(ordeal.player.Reads("New game") ? Key::Return : Key::Escape);
-            ordeal.game.Run(2);
-            return Scenes::Active().Name() != "Title";
-        },
-        10 * frameTime);
+    for (int keys = 0; keys < mostKeys && Scenes::Active().Name() == "Title"; ++keys) {
+        player.hand.TapKey(player.SeesButton("New game") ? Key::Return : Key::Escape);
+        ordeal.game.Run(3);
+    }
+    EXPECT_NE(Scenes::Active().Name(), "Title");
 }
 
-TEST(RandomPlayElsewhere, BreaksNothingInTheWorkshop) {
+TEST(RandomPlayElsewhere, LeavesTheWorkshopWithAWayOut) {
     Ordeal ordeal("Workshop");
     ordeal.player.Open("Workshop");
     ordeal.Endure(secondsInEachScene);
+    ordeal.Return();
+    ordeal.player.LeaveForTheTitle();
+}
+
+TEST(RandomPlayElsewhere, BreaksNothingInThePublishersPanels) {
+    for (const char* scene : {"SdkPanels", "main", "ExampleAD", "ExamplePay", "ExampleGift"}) {
+        SCOPED_TRACE(scene);
+        Game game(Seed());
+        RandomPlayer random(game, Seed());
+        while (Time::RealNow() < secondsInEachScene) {
+            if (!Scenes::Find(scene)) Scenes::Load(scene);
+            random.Act();
+        }
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void MeetTheVillagers(Player& player, std::string_view choice) {
 void ShareTheFlame(Player& player) {
     player.WaitForText("Go up to Tuck");
     player.TakePicture("ring");
-    player.WalkTo("/Tuck", [&] { return player.Reads("Share the flame"); });
+    player.WalkTo("/Tuck", [&] { return player.SeesButton("Share the flame"); });
     player.TapButton("Share the flame");
     player.WaitForText("Follow the lane");
     player.TakePicture("lit");

@@ -84,7 +84,9 @@ void StoryManager::Disrupt(int tag) {
     if (target && m_story == story) Select(target);
 }
 
+// A step that is under way ends with its story.
 void StoryManager::Kill() {
+    StopAllSequences();
     Close(onKillStory);
 }
 

@@ -22,6 +22,9 @@ TEST(StoryManager, ALoopOfSystemStepsTakesAFrameEach) {
     stage.manager->Kill();
     stage.game.Step(2);
     EXPECT_THAT(stage.audience->heard, ElementsAre("(kill)"));
+    EXPECT_THAT(stage.game.TakeErrors(), IsEmpty());
+
+    stage.manager->Select(nullptr);
     EXPECT_THAT(stage.game.TakeErrors(), ElementsAre(HasSubstr("Story is null")));
 }
 
