@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
 #include "EveryPage.h"
@@ -31,7 +32,7 @@ public:
         constexpr int mostIdleGestures = 500;
         for (int idle = 0; seconds > 0; ++idle) {
             if (idle > mostIdleGestures) throw std::runtime_error("Time stands still for good");
-            if (Scenes::Active().Name() != m_scene) Return();
+            if (!Scenes::Find(m_scene)) Return();
             const double start = Time::Now();
             m_random.Act();
             if (Time::Now() > start && !Player::IsPageTurning()) {
@@ -74,7 +75,7 @@ public:
     // By the save, where the player has only gone to the title.
     void Return() {
         Settle();
-        if (Scenes::Active().Name() == m_scene) return;
+        if (Scenes::Find(m_scene)) return;
         const auto saves = Wendrake::GameDataManager::instance();
         if (saves->CurrentSceneName() != m_scene || !saves->Load()) {
             SceneController::instance()->FadeAndLoadScene(m_scene);
@@ -158,6 +159,8 @@ TEST(RandomPlayElsewhere, BreaksNothingInThePublishersPanels) {
             if (!Scenes::Find(scene)) Scenes::Load(scene);
             random.Act();
         }
+        // The publisher's layer reports a logout and a change of account at the level of errors.
+        EXPECT_THAT(game.TakeErrors(), testing::Each(testing::ContainsRegex("succeeded|成功")));
     }
 }
 

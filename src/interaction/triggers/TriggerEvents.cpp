@@ -40,12 +40,14 @@ void LoadSceneAdditiveTriggerEvent::Describe(Stage::Type<LoadSceneAdditiveTrigge
         .Field("avoidSceneUnloadOnExit", &LoadSceneAdditiveTriggerEvent::avoidSceneUnloadOnExit);
 }
 
+// Whoever steps into a one-way gate and turns back raises the same event a second time.
 void LoadSceneAdditiveTriggerEvent::OnCustomTriggerEnter() {
-    SceneController::instance()->LoadSceneAdditive(sceneToLoad, true);
+    if (!Stage::Scenes::Find(sceneToLoad)) SceneController::instance()->LoadSceneAdditive(sceneToLoad, true);
 }
 
 void LoadSceneAdditiveTriggerEvent::OnCustomTriggerExit() {
-    if (!avoidSceneUnloadOnExit) SceneController::instance()->UnloadSpecificScene(sceneToLoad);
+    if (avoidSceneUnloadOnExit || !Stage::Scenes::Find(sceneToLoad)) return;
+    SceneController::instance()->UnloadSpecificScene(sceneToLoad);
 }
 
 void RoofTriggerEvent::Describe(Stage::Type<RoofTriggerEvent>& type) {
