@@ -2,14 +2,28 @@
 
 #include "Dialogue.h"
 #include "Legs.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "world/states/StateCollections.h"
 
 namespace Testing {
 namespace {
 
+float MusicDecibels() {
+    return Stage::Resources::Load<Stage::AudioMixer>("Default")->Parameter("Music_Volume").value();
+}
+
+float WarmthOfTheSky(const Player& player) {
+    const Stage::Color& haze = player.game.Find<Stage::SpriteRenderer>("/Ground/Haze").color;
+    return haze.r - haze.b;
+}
+
 void BringThemTogether(Player& player) {
     player.WaitForText("Carry the light to the bridge, on the right.");
     player.TakePicture("arrival");
+    EXPECT_NEAR(MusicDecibels(), -15, 5);
+    EXPECT_LT(WarmthOfTheSky(player), 0);
     player.WalkTo("/Ilse", [&] { return player.Reads("No light on his side."); });
     player.game.Run(3);
     player.TakePicture("Ilse");
@@ -39,6 +53,8 @@ void PlayBridge(Player& player) {
     if (player.Checkpoint() < 1) BringThemTogether(player);
 
     ReadOnUntil(player, "Cross the bridge");
+    EXPECT_NEAR(MusicDecibels(), 0, 1);
+    EXPECT_GT(WarmthOfTheSky(player), 0);
     player.WalkTo("/Exit", [&] { return player.Position().x > -2; });
     player.TakePicture("crossing");
     player.WalkTo("/Exit", [&] { return player.Position().x > 9; });
