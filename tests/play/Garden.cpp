@@ -45,6 +45,7 @@ void LiftTheHead(Player& player) {
     player.WalkTo(byTheHead);
     PictureSoon(player, "afraid");
     EXPECT_GT(Fear(), 90);
+    if (Stage::FindObject("/Head")) player.WalkTo("/Head", [&] { return player.SeesButton("Lift"); });
     player.TapButton("Lift");
     player.WaitForText("brush it off");
 }
