@@ -35,6 +35,7 @@ void MeetMaud(Player& player) {
 }
 
 void CutIn(Player& player) {
+    if (player.SeesButton("A tree taught")) return player.TapButton("A tree taught");  // too late for that
     ReadOnUntil(player, "I know how it ends");
     player.game.Run(1.5f);
     player.TakePicture("disruption");
