@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace RezazidEruraz::Engine {
 
@@ -18,6 +19,12 @@ int ApplyOperator(int current, char16_t operatorToUse, int operand) {
         case u'÷': return operand == 0 ? 0 : static_cast<int>(wide / operand);
         default: return current;
     }
+}
+
+char16_t OperatorOf(std::string_view text) {
+    if (text.empty()) return 0;
+    std::size_t offset = 0;
+    return static_cast<char16_t>(Stage::Utf8::Next(text, offset));
 }
 
 void Counters::CounterBehavior::SetValue(int operand, char16_t operatorToUse) {

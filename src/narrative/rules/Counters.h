@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 
 #include "narrative/model/Conditions.h"
@@ -10,6 +11,8 @@ namespace RezazidEruraz::Engine {
 
 // `current` after one of = + - * ÷, wrapping in 32 bits. A division by zero gives 0; another operator changes nothing.
 int ApplyOperator(int current, char16_t operatorToUse, int operand);
+// The operator that an authored text names by its first character (which may take several bytes); 0 for no text.
+char16_t OperatorOf(std::string_view text);
 
 // A story's counters, by the hashes of their names.
 class Counters {

@@ -1,8 +1,8 @@
 #include "scripting/actions/TagActions.h"
 
 #include "engine/Stage.h"
-#include "engine/core/Utf8.h"
 #include "narrative/driver/FictionGlobalObjects.h"
+#include "narrative/rules/Counters.h"
 
 namespace Wendrake::Loomwork::Actions {
 namespace {
@@ -30,8 +30,7 @@ void ActivateGlobalCounter::OnEnter() {
     } else if (operatorToUse.empty()) {
         Stage::Log::Error(*this, "There is no operator to change the counter '{}' with", *counter);
     } else {
-        Globals().UpdateCounter(m_counterHash, *value, false,
-                                static_cast<char16_t>(Stage::Utf8::Decode(operatorToUse).front()));
+        Globals().UpdateCounter(m_counterHash, *value, false, RezazidEruraz::Engine::OperatorOf(operatorToUse));
     }
     Finish();
 }

@@ -111,6 +111,7 @@ TEST_F(Actions, ReachEmotionsTheStoryAndTheMessageLine) {
           EmotionReaction: {emotionHash: !hash Joy, op: "*", value: 2, duration: 0},
           FictionGlobalTagReaction: !hash Met,
           FictionGlobalCounterReaction: {counterHash: !hash Gifts, operatorToUse: +, value: 2},
+          FictionGlobalCounterReaction: {counterHash: !hash Gifts, operatorToUse: ÷, value: 2},
           FictionGlobalCounterReaction: {counterHash: !hash Gifts, activate: false},
           TextReaction: !hash Lantern,
           SetCheckpointIDReaction: 1)");
@@ -120,7 +121,8 @@ TEST_F(Actions, ReachEmotionsTheStoryAndTheMessageLine) {
     EXPECT_FLOAT_EQ(EmotionCollection::instance()->GetStateValue(NameHash("Joy")), 60);
     const auto globals = RezazidEruraz::Engine::FictionGlobalObjects::instance();
     EXPECT_TRUE(globals->ContainsTag(NameHash("Met")));
-    EXPECT_EQ(globals->GetCounters().at(NameHash("Gifts")), 4);
+    // 2, halved; then plus 2, halved.
+    EXPECT_EQ(globals->GetCounters().at(NameHash("Gifts")), 1);
     EXPECT_EQ(game.Find<Stage::Text>("Slip/Message").Content(), "The last lantern");
 }
 

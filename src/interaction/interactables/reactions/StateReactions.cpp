@@ -4,6 +4,7 @@
 #include "engine/machines/Globals.h"
 #include "interaction/interactables/Interactor.h"
 #include "narrative/driver/FictionGlobalObjects.h"
+#include "narrative/rules/Counters.h"
 #include "world/save/GameDataManager.h"
 #include "world/states/StateCollections.h"
 
@@ -12,6 +13,7 @@ namespace Wendrake {
 namespace {
 
 using RezazidEruraz::Engine::FictionGlobalObjects;
+using RezazidEruraz::Engine::OperatorOf;
 
 template <class Number>
 void Apply(Stage::Value& variable, int op, Number operand) {
@@ -61,7 +63,7 @@ void FictionGlobalCounterReaction::Describe(Stage::Type<FictionGlobalCounterReac
 void FictionGlobalCounterReaction::ImmediateReaction(Interactor&) {
     if (operatorToUse.empty()) return;
     if (activate) {
-        FictionGlobalObjects::instance()->UpdateCounter(counterHash, value, false, operatorToUse.front());
+        FictionGlobalObjects::instance()->UpdateCounter(counterHash, value, false, OperatorOf(operatorToUse));
     } else {
         FictionGlobalObjects::instance()->RemoveCounter(counterHash);
     }
