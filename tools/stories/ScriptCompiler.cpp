@@ -159,8 +159,10 @@ private:
         if (!first.Find("say") || first.Find("if") || first.Find("once")) {
             first.Fail("a disruption begins with a line that is always said");
         }
-        CheckKeys(first, true, {});
-        const int answer = Add(Requiring(Line(first), {.tags = {{Stage::NameHash(disruption.Key())}}}), {});
+        CheckKeys(first, true, {"silent"});
+        const LinePtr line = Line(first);
+        line->visible = !FlagOf(first, "silent");
+        const int answer = Add(Requiring(line, {.tags = {{Stage::NameHash(disruption.Key())}}}), {});
         Block(entries.subspan(1), Onwards(first, answer));
         return answer;
     }

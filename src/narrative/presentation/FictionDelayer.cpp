@@ -88,9 +88,25 @@ void CharactersFictionDelayer::OnNewStory(Story& story) {
     m_justDisrupted = false;
 }
 
+// An answer to a disruption that is not spoken has been selected all the same, and the line after it has not.
+void CharactersFictionDelayer::OnSelect(const FictionObjectPtr& object) {
+    const LinePtr line = AsLine(object);
+    const bool unspokenAnswer = Disrupted() && line && !line->visible;
+    FictionDelayer::OnSelect(object);
+    if (unspokenAnswer) m_justDisrupted = false;
+}
+
 void CharactersFictionDelayer::OnInterruption() {
     FictionDelayer::OnInterruption();
     m_justDisrupted = true;
+}
+
+// A story that is killed says nothing more, not even the page that stands waiting for a click.
+void CharactersFictionDelayer::OnKillStory() {
+    FictionDelayer::OnKillStory();
+    const Stage::Ref<FictionCharacter> speaker = std::exchange(m_currentCharacter, nullptr);
+    if (speaker && speaker->speaking()) speaker->bubble()->Deactivate();
+    m_justDisrupted = false;
 }
 
 void CharactersFictionDelayer::AddPunchline(LinePtr line) {

@@ -48,6 +48,7 @@ protected:
     void AnnounceLineEnd();
     void RestartTimer() { m_timer = 0; }
     bool WaitsForSpeaker() const { return m_delayMode == DelayMode::WaitForSpeaker; }
+    bool Disrupted() const { return m_disrupted; }
 
 private:
     void OnFrame() override;
@@ -78,7 +79,9 @@ public:
 
 private:
     void OnNewStory(Story& story) override;
+    void OnSelect(const FictionObjectPtr& object) override;
     void OnInterruption() override;
+    void OnKillStory() override;
     void SpecificUpdate() override;
 
     void GiveFloorTo(Stage::Ref<FictionCharacter> character);

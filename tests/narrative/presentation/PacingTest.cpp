@@ -97,6 +97,26 @@ TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
     EXPECT_FALSE(Manager().RunningStory());
 }
 
+TEST_F(PacingTest, ADisruptionWhoseAnswerIsNotSpokenGoesOnAfterIt) {
+    Play(R"(
+        script:
+          - {say: Ann, text: Listen, do: {offer: Stop}}
+          - {say: Ann, text: "On and on<?Wait=5>"}
+          - {say: Ann, text: Never said, choices: [{text: Never offered}]}
+        disruptions:
+          Stop:
+            text: Stop
+            then:
+              - {say: Ann, text: Unheard, silent: true}
+              - {say: Ann, text: After all, choices: [{text: Yes}]}
+    )");
+    EXPECT_TRUE(Says("Ann", "On and on"));
+    Choose("Stop");
+    EXPECT_TRUE(Says("Ann", "After all"));
+    game.Run(2);
+    EXPECT_THAT(Offered(), ElementsAre("Yes"));
+}
+
 TEST_F(PacingTest, ADisruptionThatIsOfferedAgainCanBeWithdrawnAgain) {
     auto& panel = game.Find<FictionButtonsManager>();
     panel.AddDisruptionButton("Other", 1);
@@ -114,6 +134,18 @@ TEST_F(PacingTest, AKilledStoryOffersNoChoices) {
     Manager().Kill();
     game.Run(2);
     EXPECT_THAT(Offered(), IsEmpty());
+}
+
+// Even a line that waits for a click, which the force button may no longer be there to give.
+TEST_F(PacingTest, AKilledStoryFallsSilentAtOnce) {
+    Delayer().waitForClick = true;
+    Play("script: [{say: Narrator, text: Held here, showName: false}, {say: Ann, text: Later}]");
+    EXPECT_TRUE(Says("Narrator", "Held here"));
+    Manager().Kill();
+    game.Step();
+    EXPECT_FALSE(Bubble("Narrator").active());
+    Play("script: [{say: Ann, text: Anew}]");
+    EXPECT_TRUE(Says("Ann", "Anew"));
 }
 
 TEST_F(PacingTest, ALoopOfAbsentSpeakersLetsTheFramesGoOn) {
