@@ -49,6 +49,7 @@ struct CarnivalTest : testing::Test {
             - {name: String, components: [ParticleSystem]}
             - name: Kite
               tag: Kite
+              rotation: [0, 60, 0]
               components:
                 - SphereCollider
                 - RigidBody: {useGravity: false}
@@ -136,6 +137,7 @@ TEST_F(CarnivalTest, TheKiteHoversUntilItsStringRunsOut) {
     Place("Hand").SetPosition({1.9f, 0, 0});
     game.Run(1);
     EXPECT_THAT(Place("Kite").Position(), Near(Vec3(0, 4, 0)));
+    EXPECT_THAT(Place("Kite").EulerAngles(), Near(Vec3(0, 60, 0), 0.01f));
 
     Place("Hand").SetPosition({5, 0, 0});
     game.Run(5);

@@ -50,6 +50,8 @@ void Kite::OnStart() {
     PlaceAboveHand();
     m_particleSystem = particules->GetComponent<Stage::ParticleSystem>();
     m_rb = GetComponent<Stage::RigidBody>();
+    // It keeps the way it faces until the string first pulls it round.
+    m_targetOrientation = GetTransform().Rotation();
     m_randomOffsetTime = Stage::Random::Range(0.f, latestPhase);
 }
 
