@@ -62,6 +62,22 @@ TEST_F(Laboratory, OnlyTheRightPairOfUsableNamesOpensTheLock) {
     EXPECT_FALSE(Opens(2, 4));
 }
 
+TEST_F(Laboratory, APlateShowsANameOnlyOnceItIsFoundAndWhileItIsNotCrossedOut) {
+    std::string shown;
+    const auto look = [&] { shown += Plate(3).IsEnabled() ? '+' : '-'; };
+    Names().ToggleCrossName(3);
+    Names().ToggleCrossName(3);
+    look();
+    Names().ToggleCrossName(3);
+    Names().DiscoverName(3);
+    look();
+    Names().ToggleCrossName(3);
+    look();
+    Names().ToggleCrossName(3);
+    look();
+    EXPECT_EQ(shown, "--+-");
+}
+
 TEST_F(Laboratory, NamesKeepTheirStateThroughAChangeOfLanguage) {
     for (const int index : {1, 2, 4}) Names().DiscoverName(index);
     Names().ToggleCrossName(1);

@@ -33,13 +33,17 @@ void LaboNamesManager::DoorName::OnEnable(bool shown) {
 
 bool LaboNamesManager::LaboNames::SetDiscovered(bool state) {
     if (std::exchange(discovered, state) == state) return false;
-    if (discovered) std::ranges::for_each(doorNames, &DoorName::OnReveal);
+    ShowLabels();
     return true;
 }
 
 void LaboNamesManager::LaboNames::SetCrossed(bool isEnabled) {
     if (std::exchange(enabled, isEnabled) == isEnabled) return;
-    for (DoorName& label : doorNames) label.OnEnable(enabled);
+    ShowLabels();
+}
+
+void LaboNamesManager::LaboNames::ShowLabels() {
+    for (DoorName& label : doorNames) label.OnEnable(IsUsable());
 }
 
 void LaboNamesManager::Describe(Stage::Type<LaboNamesManager>& type) {

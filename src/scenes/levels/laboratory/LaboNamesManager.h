@@ -21,7 +21,6 @@ public:
     // One label of a name.
     struct DoorName {
         void OnEnable(bool shown);
-        void OnReveal() { OnEnable(true); }
 
         bool enabled = false;
         Stage::Ref<Stage::Text> nameText;
@@ -35,6 +34,8 @@ public:
         void ToggleCross() { SetCrossed(!enabled); }
         void ToggleDiscovered() { SetDiscovered(!discovered); }
         bool IsUsable() const { return discovered && enabled; }
+        // A label shows the name once it is found, and while it is not crossed out.
+        void ShowLabels();
 
         std::string name;
         bool discovered = false;
