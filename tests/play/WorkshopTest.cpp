@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Player.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/services/DesktopAchievements.h"
 #include "engine/services/DesktopPublisherSdk.h"
 #include "engine/services/Phone.h"
@@ -62,6 +63,31 @@ TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
     player.TapButton("Drop a stone");
     game.Run(0.7f);
     EXPECT_TRUE(Stage::FindObject("Workshop stone"));
+}
+
+TEST_F(Workshop, TheBoyThrowsAtTheNearestGrownUpAndThenAtTheGirl) {
+    const Stage::Vec3 thrower = game.Find("/Stones/Thrower").GetTransform().Position();
+    // Where the last stone thrown has come to rest, across the room from the boy.
+    const auto thrown = [&] {
+        Stage::Ref<Stage::Object> stone;
+        player.WaitFor("a thrown stone", [&] {
+            stone = Stage::FindObject("/Stone");
+            return stone && stone->IsActive() && stone->GetTransform().Position().x > thrower.x + 2;
+        });
+        player.WaitFor("the stone to land",
+                       [&] { return Stage::Length(stone->GetComponent<Stage::RigidBody>()->Velocity()) < 0.1f; });
+        return stone->GetTransform().Position() - thrower;
+    };
+
+    player.WalkTo(Stage::Vec3(-42, 0, -7));
+    player.TapButton("At a grown-up");
+    const Stage::Vec3 atTheBaker = thrown();
+    player.TakePicture("stones");
+    EXPECT_GT(atTheBaker.z, 0.5f);
+    player.WaitFor("the stone to go back to its pool", [] { return !Stage::FindObject("/Stone"); });
+
+    player.TapButton("At a child");
+    EXPECT_LT(thrown().z, -0.5f);
 }
 
 TEST_F(Workshop, TheToolkitsTabsWork) {
