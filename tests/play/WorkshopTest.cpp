@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Dialogue.h"
 #include "Player.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/services/DesktopAchievements.h"
@@ -88,6 +89,41 @@ TEST_F(Workshop, TheBoyThrowsAtTheNearestGrownUpAndThenAtTheGirl) {
 
     player.TapButton("At a child");
     EXPECT_LT(thrown().z, -0.5f);
+}
+
+TEST_F(Workshop, TheClerksBeadsObeyTheirRulesAndHisLedgerKeepsAName) {
+    player.WalkTo(Stage::Vec3(28, 0, 0.5));
+    ReadOnUntil(player, "my box holds 5");
+    player.TakePicture("ledger");
+    ReadOnUntil(player, "you may ask no more of beads");
+    ReadOnUntil(player, "I am reading the ledger");
+    const Stage::Object& arrow = game.Find("/Rezazid Eruraz Objects/Buttons/Force Button");
+    // The first press shows the whole line, the second goes on.
+    for (int press = 0; press < 3 && !player.Reads("Will you sign?"); ++press) {
+        player.Tap("/Rezazid Eruraz Objects/Buttons/Force Button");
+        player.RunUntil([&] { return player.Reads("Will you sign?"); }, 1.5f);
+    }
+    player.WaitForText("Will you sign?", 1);
+    EXPECT_FALSE(arrow.IsActive());
+    ReadOnUntil(player, "Goodbye.");
+    const std::vector<std::string_view> choices{"Sign the ledger.", "Tear out my page.", "How many names?", "Goodbye."};
+    player.WaitFor("four choices",
+                   [&] { return std::ranges::all_of(choices, [&](auto c) { return player.SeesButton(c); }); });
+    // Each choice is said aloud before the clerk asks again.
+    const auto choose = [&](std::string_view choice) {
+        Choose(player, choice);
+        ReadOnUntil(player, "Will you sign?");
+    };
+    choose("Sign the ledger.");
+    choose("Sign the ledger.");
+    Choose(player, "How many names?");
+    ReadOnUntil(player, "Yours, 2 times over");
+    ReadOnUntil(player, "Will you sign?");
+    choose("Tear out my page.");
+    Choose(player, "How many names?");
+    ReadOnUntil(player, "Not one");
+    ReadOnUntil(player, "Will you sign?");
+    Choose(player, "Goodbye.");
 }
 
 TEST_F(Workshop, TheToolkitsTabsWork) {
