@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Dialogue.h"
 #include "Player.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/services/DesktopAchievements.h"
 #include "engine/services/DesktopPublisherSdk.h"
 #include "engine/services/Phone.h"
@@ -62,6 +64,66 @@ TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
     player.TapButton("Drop a stone");
     game.Run(0.7f);
     EXPECT_TRUE(Stage::FindObject("Workshop stone"));
+}
+
+TEST_F(Workshop, TheBoyThrowsAtTheNearestGrownUpAndThenAtTheGirl) {
+    const Stage::Vec3 thrower = game.Find("/Stones/Thrower").GetTransform().Position();
+    // Where the last stone thrown has come to rest, across the room from the boy.
+    const auto thrown = [&] {
+        Stage::Ref<Stage::Object> stone;
+        player.WaitFor("a thrown stone", [&] {
+            stone = Stage::FindObject("/Stone");
+            return stone && stone->IsActive() && stone->GetTransform().Position().x > thrower.x + 2;
+        });
+        player.WaitFor("the stone to land",
+                       [&] { return Stage::Length(stone->GetComponent<Stage::RigidBody>()->Velocity()) < 0.1f; });
+        return stone->GetTransform().Position() - thrower;
+    };
+
+    player.WalkTo(Stage::Vec3(-42, 0, -7));
+    player.TapButton("At a grown-up");
+    const Stage::Vec3 atTheBaker = thrown();
+    player.TakePicture("stones");
+    EXPECT_GT(atTheBaker.z, 0.5f);
+    player.WaitFor("the stone to go back to its pool", [] { return !Stage::FindObject("/Stone"); });
+
+    player.TapButton("At a child");
+    EXPECT_LT(thrown().z, -0.5f);
+}
+
+TEST_F(Workshop, TheClerksBeadsObeyTheirRulesAndHisLedgerKeepsAName) {
+    player.WalkTo(Stage::Vec3(28, 0, 0.5));
+    ReadOnUntil(player, "my box holds 5");
+    player.TakePicture("ledger");
+    ReadOnUntil(player, "you may ask no more of beads");
+    ReadOnUntil(player, "I am reading the ledger");
+    const Stage::Object& arrow = game.Find("/Rezazid Eruraz Objects/Buttons/Force Button");
+    // The first press shows the whole line, the second goes on.
+    for (int press = 0; press < 3 && !player.Reads("Will you sign?"); ++press) {
+        player.Tap("/Rezazid Eruraz Objects/Buttons/Force Button");
+        player.RunUntil([&] { return player.Reads("Will you sign?"); }, 1.5f);
+    }
+    player.WaitForText("Will you sign?", 1);
+    EXPECT_FALSE(arrow.IsActive());
+    ReadOnUntil(player, "Goodbye.");
+    const std::vector<std::string_view> choices{"Sign the ledger.", "Tear out my page.", "How many names?", "Goodbye."};
+    player.WaitFor("four choices",
+                   [&] { return std::ranges::all_of(choices, [&](auto c) { return player.SeesButton(c); }); });
+    // Each choice is said aloud before the clerk asks again.
+    const auto choose = [&](std::string_view choice) {
+        Choose(player, choice);
+        ReadOnUntil(player, "Will you sign?");
+    };
+    choose("Sign the ledger.");
+    choose("Sign the ledger.");
+    Choose(player, "How many names?");
+    ReadOnUntil(player, "Yours, 2 times over");
+    ReadOnUntil(player, "Will you sign?");
+    choose("Tear out my page.");
+    Choose(player, "How many names?");
+    ReadOnUntil(player, "Not one");
+    ReadOnUntil(player, "Will you sign?");
+    Choose(player, "Goodbye.");
 }
 
 TEST_F(Workshop, TheToolkitsTabsWork) {
