@@ -65,6 +65,13 @@ void FictionButtonsManager::AddDisruptionButton(const std::string& text, int tag
     (*free)->UpdateData(text, tag);
 }
 
+// A disruption of a story that has ended would be answered by nobody.
+void FictionButtonsManager::OnEndStory() {
+    for (const auto& button : m_buttons) {
+        if (button->active() && button->currentTag() != 0) button->SetActive(false);
+    }
+}
+
 // A hidden button still has the tag that it showed last.
 void FictionButtonsManager::RemoveDisruptionButton(int tag) {
     const auto shown = std::ranges::find_if(

@@ -43,6 +43,7 @@ private:
     void OnNewStory(Story&) override { DeactivateButtons(); }
     void OnMoveNext(const FictionObjects& objects, bool playerTurn) override;
     void OnKillStory() override { DeactivateButtons(); }
+    void OnEndStory() override;
 
     Stage::Sequence OfferWhenIdle(FictionObjects choices);
     void SetShown(bool shown) const;

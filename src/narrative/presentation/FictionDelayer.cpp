@@ -13,12 +13,19 @@ constexpr int mostLinesAtOnce = 32;
 
 }  // namespace
 
-void FictionDelayer::OnNewStory(Story&) {
+void FictionDelayer::OnNewStory(Story& story) {
     ForgetStory();
+    m_story = &story;
 }
 
 void FictionDelayer::OnKillStory() {
     ForgetStory();
+}
+
+// Its last lines may still be waiting to be said, but what was to follow the current one no longer can. A story that
+// a handler launched before this one heard of the end has already taken over.
+void FictionDelayer::OnEndStory() {
+    if (Manager()->RunningStory().get() == m_story) m_atLineEnd.Clear();
 }
 
 void FictionDelayer::ForgetStory() {

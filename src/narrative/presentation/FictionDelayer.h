@@ -38,6 +38,7 @@ protected:
     void OnMoveNext(const FictionObjects& objects, bool playerTurn) override;
     void OnInterruption() override;
     void OnKillStory() override;
+    void OnEndStory() override;
 
     virtual void SpecificUpdate() {}
 
@@ -56,6 +57,7 @@ private:
 
     std::deque<LinePtr> m_queue;
     Stage::Event<> m_atLineEnd;
+    const Story* m_story = nullptr;  // whose lines these are
     DelayMode m_delayMode = DelayMode::Timer;
     float m_timer = 0;  // seconds since a line last began
     float m_delay = 0;

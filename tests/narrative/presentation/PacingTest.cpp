@@ -117,6 +117,19 @@ TEST_F(PacingTest, ADisruptionWhoseAnswerIsNotSpokenGoesOnAfterIt) {
     EXPECT_THAT(Offered(), ElementsAre("Yes"));
 }
 
+// Nobody would answer it: neither an offer on the last line nor one made before.
+TEST_F(PacingTest, ADisruptionIsNotOfferedOnceItsStoryHasEnded) {
+    for (const char* more : {"", ", {say: Ann, text: More}"}) {
+        Play(
+            fmt::format("script: [{{say: Ann, text: Listen, do: {{offer: Stop}}}}{}]\n"
+                        "disruptions: {{Stop: {{text: Stop, then: [{{say: Ann, text: Oh}}]}}}}",
+                        more));
+        game.Run(3);
+        EXPECT_FALSE(Manager().RunningStory()) << more;
+        EXPECT_THAT(Offered(), IsEmpty()) << more;
+    }
+}
+
 TEST_F(PacingTest, ADisruptionThatIsOfferedAgainCanBeWithdrawnAgain) {
     auto& panel = game.Find<FictionButtonsManager>();
     panel.AddDisruptionButton("Other", 1);
