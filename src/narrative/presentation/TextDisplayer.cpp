@@ -101,8 +101,13 @@ void TextDisplayer::SetText(const std::string& text, const std::string& prefix, 
     start.Raise();
 }
 
+// A page that fades in is shown whole at once too, and stays until it is clicked on.
 void TextDisplayer::ForceTextDisplay() {
     Interrupt();
+    if (appearMode == TextDisplayMode::Fade && m_globalColor) {
+        StopAllSequences();
+        m_globalColor->startAlpha = 1;
+    }
     textComponent()->SetContent(m_fullText);
     displayed.Raise();
     end.Raise();

@@ -89,6 +89,21 @@ TEST_F(SpeechBubbleTest, FadesAPageInAndOut) {
     EXPECT_TRUE(game.RunUntil([&] { return !narrator.active(); }, 0.7f));
 }
 
+// A click shows the page whole, not as faint as it was when the click came.
+TEST_F(SpeechBubbleTest, AFadingPageThatIsClickedThroughStandsClear) {
+    SpeechBubble& narrator = Bubble("Narrator");
+    narrator.displayer()->appearMode = TextDisplayer::TextDisplayMode::Fade;
+    const float& alpha = narrator.displayer()->globalColor()->startAlpha;
+    narrator.Activate("Twenty letters stand", false);
+    game.Run(0.3f);
+    narrator.ForceContinue();
+    game.Run(1);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_TRUE(narrator.active());
+    narrator.ForceContinue();
+    EXPECT_FALSE(narrator.active());
+}
+
 TEST_F(SpeechBubbleTest, PlacesItsTextAwayFromTheScreensEdges) {
     SpeechBubble& bubble = Bubble("Ann");
     bubble.autoPlacement = true;
