@@ -9,7 +9,7 @@
 namespace Wendrake {
 
 struct VideoMessage {
-    static constexpr std::string_view StoredName = "VideoMessage";
+    static constexpr std::string_view storedName = "VideoMessage";
     static void Members(auto& self, auto visit) {
         visit("videoType", self.videoType);
         visit("videoId", self.videoId);
@@ -28,7 +28,7 @@ struct VideoMessage {
 };
 
 struct PayMessage {
-    static constexpr std::string_view StoredName = "PayMessage";
+    static constexpr std::string_view storedName = "PayMessage";
     static void Members(auto& self, auto visit) {
         visit("goodsId", self.goodsId);
         visit("goodsName", self.goodsName);
@@ -47,7 +47,7 @@ struct PayMessage {
 };
 
 struct GiftMessage {
-    static constexpr std::string_view StoredName = "GiftMessage";
+    static constexpr std::string_view storedName = "GiftMessage";
     static void Members(auto& self, auto visit) {
         visit("propNumber", self.propNumber);
         visit("propType", self.propType);

@@ -31,7 +31,7 @@ std::optional<Record> ReadMessage(const std::string& message) {
     try {
         return Stage::Json::Parse(message).As<Record>();
     } catch (const Stage::SerializationError& error) {
-        Stage::Log::Error("The activity's {} cannot be read: {}", Record::StoredName, error.what());
+        Stage::Log::Error("The activity's {} cannot be read: {}", Record::storedName, error.what());
         return std::nullopt;
     }
 }

@@ -23,8 +23,8 @@ Stories::Stories(const Game& game, const Options& options)
     : m_game(game),
       m_encoding(options.encoding),
       m_sources(SettingsFor(options), Stage::Node::Parse(options.words, "words"), options.loadable) {
-    game.WriteContent(EngineSettings::File, m_sources.CookSettings());
-    game.WriteContent(CodedWords::File, m_sources.CookWords());
+    game.WriteContent(EngineSettings::file, m_sources.CookSettings());
+    game.WriteContent(CodedWords::file, m_sources.CookWords());
 }
 
 void Stories::Write(std::string_view name, std::string_view source) const {

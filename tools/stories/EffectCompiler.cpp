@@ -88,7 +88,7 @@ EffectPtr Declare(const Source& source) {
     if (clamp && loop) source.options.Fail("give 'clamp' or 'loop', not both");
     if (const Stage::Node* range = clamp ? clamp : loop) {
         if (range->Items().size() != 2) range->FailExpected("[min, max]");
-        effect->behavior = clamp ? Counters::Clamp : Counters::Loop;
+        effect->behavior = clamp ? Counters::clamp : Counters::loop;
         effect->min = range->Items().front().Int();
         effect->max = range->Items().back().Int();
     }

@@ -79,7 +79,7 @@ CookedFiles NarrativeSources::CookStory(std::string_view name, const Stage::Node
     if (source.Find("narration")) return CookNarration(name, source);
     source.AllowOnly({"players", "script", "disruptions"});
     const Stage::Node* players = source.Find("players");
-    const int playerCount = players ? IntWithin(*players, 1, Engine::PlayersMask::MaxPlayers) : 1;
+    const int playerCount = players ? IntWithin(*players, 1, Engine::PlayersMask::maxPlayers) : 1;
     return Encode(name, source, playerCount, [&](ScriptTerms& terms) { return CompileScript(name, source, terms); });
 }
 

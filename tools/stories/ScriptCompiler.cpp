@@ -12,8 +12,8 @@ namespace {
 
 using namespace RezazidEruraz::Engine;
 
-constexpr std::string_view EndLabel = "end";
-constexpr std::string_view DefaultChooser = "Player";
+constexpr std::string_view endLabel = "end";
+constexpr std::string_view defaultChooser = "Player";
 
 // The objects that lead on to whatever comes next.
 using Ends = std::vector<int>;
@@ -113,7 +113,7 @@ private:
 
         const Stage::Node* label = entry.Find("goto");
         if (!label) return ends;
-        if (label->Text() != EndLabel) m_jumps.push_back({std::move(ends), label});
+        if (label->Text() != endLabel) m_jumps.push_back({std::move(ends), label});
         return {};
     }
 
@@ -178,7 +178,7 @@ private:
         const auto line = std::make_shared<CustomPunchline>();
         ScriptTerms::Text text = m_terms.TextOf(entry);
         line->SetText(std::move(text.text), text.isDynamic);
-        line->speaker = entry.Find("say") ? entry.At("say").Text() : std::string(DefaultChooser);
+        line->speaker = entry.Find("say") ? entry.At("say").Text() : std::string(defaultChooser);
         line->hideSpeaker = !FlagOf(entry, "showName");
         if (const Stage::Node* delay = entry.Find("delay")) line->delay = delay->Float();
         line->SetEffects(CompileEffects(entry, m_terms));
@@ -197,14 +197,14 @@ private:
 
     // It names the next object to be added.
     void DefineLabel(const Stage::Node& label) {
-        if (label.Text() == EndLabel || !m_labels.emplace(label.Text(), m_objects.size()).second) {
+        if (label.Text() == endLabel || !m_labels.emplace(label.Text(), m_objects.size()).second) {
             label.Fail("the label '{}' is taken", label.Text());
         }
     }
 
     int PlaceOf(const Stage::Node& label) const {
         if (const auto found = m_labels.find(label.Text()); found != m_labels.end()) return found->second;
-        std::vector<std::string_view> known{EndLabel};
+        std::vector<std::string_view> known{endLabel};
         for (const auto& [name, place] : m_labels) known.push_back(name);
         label.FailUnknown("label", label.Text(), known);
     }

@@ -14,7 +14,7 @@ namespace {
 
 namespace Engine = RezazidEruraz::Engine;
 
-constexpr std::string_view EveryLanguage = "text";
+constexpr std::string_view everyLanguage = "text";
 
 const std::map<std::string_view, char16_t> comparisons{
     {"<", u'<'}, {"<=", u'≤'}, {"=", u'='}, {">=", u'≥'}, {">", u'>'}};
@@ -50,14 +50,14 @@ ScriptTerms::ScriptTerms(const Stage::Node& story, const Glossary& glossary, int
 
 std::vector<std::string_view> ScriptTerms::TextKeys() const {
     std::vector<std::string_view> keys(m_glossary.languageCodes.begin(), m_glossary.languageCodes.end());
-    keys.push_back(EveryLanguage);
+    keys.push_back(everyLanguage);
     return keys;
 }
 
 ScriptTerms::Text ScriptTerms::TextOf(const Stage::Node& entry) {
     static const Stage::Regex placeholder(R"(\{[^}]*\})");
     const std::string& code = m_glossary.languageCodes[m_language];
-    const Stage::Node* source = entry.Find(code) ? entry.Find(code) : entry.Find(EveryLanguage);
+    const Stage::Node* source = entry.Find(code) ? entry.Find(code) : entry.Find(everyLanguage);
     if (!source || source->IsNull()) entry.Fail("the text in '{}' is missing", code);
 
     const std::string& text = source->Text();
@@ -74,11 +74,11 @@ std::string ScriptTerms::DynamicTag(const Stage::Node& where, std::string_view p
     };
     if (words.size() == 2 && words[0] == "count") {
         UseCounter(words[1]);
-        return tag(Engine::MatchResolvers::CounterResolver::Keyword);
+        return tag(Engine::MatchResolvers::CounterResolver::keyword);
     }
     if (words.size() == 2 && words[0] == "word") {
         Word(where, words[1]);
-        return tag(Engine::MatchResolvers::CodedWordResolver::Keyword);
+        return tag(Engine::MatchResolvers::CodedWordResolver::keyword);
     }
     where.Fail("expected {{count Name}} or {{word key}}, found {}", placeholder);
 }

@@ -39,8 +39,8 @@ void CheckStory(const std::string& name, std::ostream& report) {
 }  // namespace
 
 void CheckStories(std::ostream& report) {
-    for (const std::filesystem::path infos : Stage::Resources::List(StoryFiles::Folder, "_infos.bytes")) {
-        const std::string name = infos.parent_path().lexically_relative(StoryFiles::Folder).generic_string();
+    for (const std::filesystem::path infos : Stage::Resources::List(StoryFiles::folder, "_infos.bytes")) {
+        const std::string name = infos.parent_path().lexically_relative(StoryFiles::folder).generic_string();
         try {
             CheckStory(name, report);
         } catch (const std::exception& error) {

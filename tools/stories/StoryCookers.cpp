@@ -12,7 +12,7 @@ namespace Engine = RezazidEruraz::Engine;
 
 // "<story folder>/harbour/night.story.yaml" is "harbour/night".
 std::string StoryName(std::string_view source) {
-    const std::string folder = fmt::format("{}/", Engine::StoryFiles::Folder);
+    const std::string folder = fmt::format("{}/", Engine::StoryFiles::folder);
     if (!source.starts_with(folder)) throw Stage::ContentError(fmt::format("{}: stories go in '{}'", source, folder));
     return std::string(source.substr(folder.size(), source.size() - folder.size() - storySuffix.size()));
 }
@@ -30,11 +30,11 @@ NarrativeSources ReadSources(CookJob& job) {
 }  // namespace
 
 void CookNarrativeSettings(CookJob& job) {
-    job.Write(Engine::EngineSettings::File, ReadSources(job).CookSettings());
+    job.Write(Engine::EngineSettings::file, ReadSources(job).CookSettings());
 }
 
 void CookCodedWords(CookJob& job) {
-    job.Write(Engine::CodedWords::File, ReadSources(job).CookWords());
+    job.Write(Engine::CodedWords::file, ReadSources(job).CookWords());
 }
 
 void CookStory(CookJob& job) {

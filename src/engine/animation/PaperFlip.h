@@ -12,7 +12,6 @@ public:
 
     // It does this itself late in each frame.
     void FaceCamera();
-    bool FacesLeft() const { return m_facesLeft; }
 
     float flipTime = 0.14f;  // seconds
 

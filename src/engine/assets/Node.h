@@ -29,7 +29,6 @@ public:
     bool IsMap() const { return m_kind == Kind::Map; }
     // Nothing written, `~` or `null`.
     bool IsNull() const;
-    bool IsQuoted() const { return m_quoted; }
     bool IsBool() const;
     bool IsInt() const;
     bool IsNumber() const;

@@ -21,7 +21,6 @@ Runtime::Runtime(RuntimeOptions options, TypeRegistry types)
 }
 
 Runtime::~Runtime() {
-    m_isEnding = true;
     m_parts->scenes.DestroyEverything();
     m_parts->lifecycle.ReleaseMemory();
     RunCleanUps();

@@ -61,8 +61,6 @@ public:
     // Asks whoever steps the frames to stop.
     void Quit() { m_wantsToQuit = true; }
     bool WantsToQuit() const { return m_wantsToQuit; }
-    // True while the run's last objects are being destroyed.
-    bool IsEnding() const { return m_isEnding; }
 
 private:
     friend struct RuntimeParts;
@@ -73,7 +71,6 @@ private:
     RuntimeOptions m_options;
     std::unique_ptr<RuntimeParts> m_parts;
     bool m_wantsToQuit = false;
-    bool m_isEnding = false;
 };
 
 }  // namespace Stage

@@ -99,13 +99,4 @@ Ref<Object> FindTagged(std::string_view tag) {
     return found;
 }
 
-std::vector<Ref<Object>> FindAllTagged(std::string_view tag) {
-    std::vector<Ref<Object>> all;
-    VisitEverywhere(Inactive::Skip, [&](Object& object) {
-        if (object.HasTag(tag)) all.emplace_back(&object);
-        return false;
-    });
-    return all;
-}
-
 }  // namespace Stage

@@ -21,6 +21,5 @@ Ref<Object> FindObject(std::string_view path, Inactive inactive = Inactive::Skip
 
 // Among the active objects.
 Ref<Object> FindTagged(std::string_view tag);
-std::vector<Ref<Object>> FindAllTagged(std::string_view tag);
 
 }  // namespace Stage

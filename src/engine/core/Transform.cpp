@@ -91,10 +91,6 @@ std::vector<Transform*>& Transform::Siblings() const {
     return m_parent ? m_parent->m_children : GetObject().GetScene().m_roots;
 }
 
-int Transform::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     if (!std::erase(siblings, this)) return;

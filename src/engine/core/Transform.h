@@ -73,7 +73,6 @@ public:
     Transform& Child(int index) const { return *m_children.at(index); }
     // By a path of names, such as "Buttons/Force Button"; inactive objects are found too.
     Ref<Transform> Find(std::string_view path);
-    int SiblingIndex() const;
     // An index past the end makes it the last.
     void SetSiblingIndex(int index);
 

@@ -9,7 +9,7 @@
 namespace Stage {
 namespace {
 
-constexpr int MaxDepth = 64;
+constexpr int maxDepth = 64;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ struct Json::Bridge {
     using Library = nlohmann::ordered_json;
 
     static Json In(const nlohmann::json& value, int depth) {
-        if (depth > MaxDepth) throw SerializationError("JSON: values are nested too deeply");
+        if (depth > maxDepth) throw SerializationError("JSON: values are nested too deeply");
         if (value.is_boolean()) return Json(value.get<bool>());
         if (value.is_string()) return Json(value.get<std::string>());
         if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
@@ -64,16 +64,16 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::ToString() const {
-    constexpr int OneLine = -1;
-    constexpr bool EscapeBeyondAscii = false;
-    return Bridge::Out(*this).dump(OneLine, ' ', EscapeBeyondAscii, nlohmann::json::error_handler_t::replace);
+    constexpr int oneLine = -1;
+    constexpr bool escapeBeyondAscii = false;
+    return Bridge::Out(*this).dump(oneLine, ' ', escapeBeyondAscii, nlohmann::json::error_handler_t::replace);
 }
 
 const Json& Json::operator[](std::string_view key) const {
-    static const Json Null;
+    static const Json null;
     const Object& members = Get<Object>("an object");
     const auto found = std::ranges::find(members, key, &Object::value_type::first);
-    return found == members.end() ? Null : found->second;
+    return found == members.end() ? null : found->second;
 }
 
 void Json::Read(int& into) const {

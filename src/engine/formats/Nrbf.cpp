@@ -7,9 +7,9 @@
 namespace Stage::Nrbf {
 namespace {
 
-constexpr std::string_view HashtableName = "System.Collections.Hashtable";
-constexpr float HashtableLoadFactor = 0.72f;
-constexpr std::int32_t FewestBuckets = 3;
+constexpr std::string_view hashtableName = "System.Collections.Hashtable";
+constexpr float hashtableLoadFactor = 0.72f;
+constexpr std::int32_t fewestBuckets = 3;
 
 bool IsPrime(std::int32_t number) {
     for (std::int32_t divisor = 2; divisor <= number / divisor; ++divisor) {
@@ -40,17 +40,17 @@ bool IsGeneric(Value value, std::string_view name, std::initializer_list<Type> a
 }
 
 std::int32_t BucketCount(std::size_t entries) {
-    auto buckets = std::max(FewestBuckets, static_cast<std::int32_t>(entries));
+    auto buckets = std::max(fewestBuckets, static_cast<std::int32_t>(entries));
     while (!IsPrime(buckets)) ++buckets;
     return buckets;
 }
 
 Type Codec<Hashtable>::Declared() {
-    return Type::Class(HashtableName);
+    return Type::Class(hashtableName);
 }
 
 bool Codec<Hashtable>::Matches(Value value) {
-    return value.ClassName() == HashtableName;
+    return value.ClassName() == hashtableName;
 }
 
 void Codec<Hashtable>::Read(Value value, Hashtable& into) {
@@ -71,10 +71,10 @@ Item Codec<Hashtable>::Write(const Hashtable& table) {
         values.AddElement(Codec<Boxed>::Write(value));
     }
     Item item = Item::Instance(Declared());
-    WriteMember(item, "LoadFactor", HashtableLoadFactor);
+    WriteMember(item, "LoadFactor", hashtableLoadFactor);
     WriteMember<std::int32_t>(item, "Version", table.size());
     item.AddMember("Comparer", Type::Class("System.Collections.IComparer"), {});
-    WriteMember(item, "HashSize", BucketCount(std::ceil(table.size() / HashtableLoadFactor)));
+    WriteMember(item, "HashSize", BucketCount(std::ceil(table.size() / hashtableLoadFactor)));
     item.AddMember("Keys", {BinaryType::ObjectArray}, std::move(keys));
     item.AddMember("Values", {BinaryType::ObjectArray}, std::move(values));
     return item;

@@ -93,8 +93,8 @@ std::int32_t BucketCount(std::size_t entries);
 
 template <Primitive T>
 struct Codec<T> {
-    static Type Declared() { return {BinaryType::Primitive, PrimitiveTypeOf<T>}; }
-    static bool Matches(Value value) { return value.Is(PrimitiveTypeOf<T>); }
+    static Type Declared() { return {BinaryType::Primitive, primitiveTypeOf<T>}; }
+    static bool Matches(Value value) { return value.Is(primitiveTypeOf<T>); }
     static void Read(Value value, T& into) { into = value.As<T>(); }
     static Item Write(T value) { return Item::Number(value); }
 };
@@ -109,8 +109,8 @@ struct Codec<std::string> {
 
 template <Stored::Record T>
 struct Codec<T> {
-    static Type Declared() { return Type::Class(T::StoredName); }
-    static bool Matches(Value value) { return value.ClassName() == T::StoredName; }
+    static Type Declared() { return Type::Class(T::storedName); }
+    static bool Matches(Value value) { return value.ClassName() == T::storedName; }
 
     static void Read(Value value, T& into) {
         Stored::ForEachMember<T>(
@@ -129,7 +129,7 @@ struct Codec<T> {
 template <class T>
 struct Codec<std::vector<T>> {
     static Type Declared() { return Codec<T>::Declared().Array(); }
-    static bool Matches(Value value) { return Primitive<T> ? value.IsArrayOf(PrimitiveTypeOf<T>) : value.IsArray(); }
+    static bool Matches(Value value) { return Primitive<T> ? value.IsArrayOf(primitiveTypeOf<T>) : value.IsArray(); }
     static void Read(Value value, std::vector<T>& into) { ReadElements(value.Elements(), into); }
 
     static void ReadElements(auto elements, std::vector<T>& into) {
@@ -154,10 +154,10 @@ struct Codec<ObjectArray<T>> : Codec<std::vector<T>> {
 
 template <class T>
 struct Codec<List<T>> {
-    static constexpr std::string_view Name = "System.Collections.Generic.List";
+    static constexpr std::string_view name = "System.Collections.Generic.List";
 
-    static Type Declared() { return Type::Generic(Name, {Codec<T>::Declared()}); }
-    static bool Matches(Value value) { return IsGeneric(value, Name, {Codec<T>::Declared()}); }
+    static Type Declared() { return Type::Generic(name, {Codec<T>::Declared()}); }
+    static bool Matches(Value value) { return IsGeneric(value, name, {Codec<T>::Declared()}); }
 
     static void Read(Value value, List<T>& into) {
         const auto items = value["_items"].Elements();
@@ -177,10 +177,10 @@ struct Codec<List<T>> {
 
 template <class K, class V>
 struct Codec<std::map<K, V>> {
-    static constexpr std::string_view Name = "System.Collections.Generic.Dictionary";
+    static constexpr std::string_view name = "System.Collections.Generic.Dictionary";
 
-    static Type Declared() { return Type::Generic(Name, {Codec<K>::Declared(), Codec<V>::Declared()}); }
-    static bool Matches(Value value) { return IsGeneric(value, Name, {Codec<K>::Declared(), Codec<V>::Declared()}); }
+    static Type Declared() { return Type::Generic(name, {Codec<K>::Declared(), Codec<V>::Declared()}); }
+    static bool Matches(Value value) { return IsGeneric(value, name, {Codec<K>::Declared(), Codec<V>::Declared()}); }
 
     static void Read(Value value, std::map<K, V>& into) {
         into.clear();

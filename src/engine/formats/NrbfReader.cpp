@@ -13,19 +13,19 @@
 namespace Stage::Nrbf {
 namespace {
 
-constexpr int MaxDepth = 64;
-constexpr std::size_t MaxMembers = 1024;
-constexpr std::size_t MaxStreamSize = std::numeric_limits<std::int32_t>::max();
-constexpr int MaxLengthBytes = 5;
+constexpr int maxDepth = 64;
+constexpr std::size_t maxMembers = 1024;
+constexpr std::size_t maxStreamSize = std::numeric_limits<std::int32_t>::max();
+constexpr int maxLengthBytes = 5;
 
 // Only a run of nulls takes less than a byte a value; this many are granted beyond the stream's size.
-constexpr std::size_t SpareSlots = 1 << 16;
+constexpr std::size_t spareSlots = 1 << 16;
 // What sound streams come to, so that the tables seldom have to move.
-constexpr std::size_t UsualBytesPerSlot = 6;
-constexpr std::size_t UsualBytesPerObject = 20;
+constexpr std::size_t usualBytesPerSlot = 6;
+constexpr std::size_t usualBytesPerObject = 20;
 
-constexpr std::size_t AllowancePerByte = 32;
-constexpr std::size_t CostOfAnElement = 16;
+constexpr std::size_t allowancePerByte = 32;
+constexpr std::size_t costOfAnElement = 16;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw SerializationError(fmt::format("MS-NRBF: {}", what));
@@ -64,10 +64,10 @@ public:
 
     std::string_view ReadText() {
         std::uint64_t length = 0;
-        for (int index = 0; index < MaxLengthBytes; ++index) {
+        for (int index = 0; index < maxLengthBytes; ++index) {
             const auto byte = Read<std::uint8_t>();
-            length |= static_cast<std::uint64_t>(byte & ~LengthContinues) << (index * LengthBitsPerByte);
-            if (!(byte & LengthContinues)) return Take(length);
+            length |= static_cast<std::uint64_t>(byte & ~lengthContinues) << (index * lengthBitsPerByte);
+            if (!(byte & lengthContinues)) return Take(length);
         }
         Fail("a text's length does not end");
     }
@@ -150,21 +150,21 @@ public:
     explicit IdTable(std::size_t denseLimit) : m_denseLimit(denseLimit) {}
 
     void Add(std::uint32_t id, std::uint32_t place) {
-        if (id < m_denseLimit && id >= m_dense.size()) m_dense.resize(2 * std::size_t{id} + 1, Absent);
-        std::uint32_t& entry = id < m_denseLimit ? m_dense[id] : m_sparse.try_emplace(id, Absent).first->second;
-        if (entry != Absent) Fail("two objects share an id");
+        if (id < m_denseLimit && id >= m_dense.size()) m_dense.resize(2 * std::size_t{id} + 1, absent);
+        std::uint32_t& entry = id < m_denseLimit ? m_dense[id] : m_sparse.try_emplace(id, absent).first->second;
+        if (entry != absent) Fail("two objects share an id");
         entry = place;
     }
 
     std::uint32_t Find(std::uint32_t id) const {
-        if (id < m_dense.size() && m_dense[id] != Absent) return m_dense[id];
+        if (id < m_dense.size() && m_dense[id] != absent) return m_dense[id];
         const auto found = m_sparse.find(id);
         if (found == m_sparse.end()) Fail("a reference leads nowhere");
         return found->second;
     }
 
 private:
-    static constexpr std::uint32_t Absent = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t absent = std::numeric_limits<std::uint32_t>::max();
 
     std::size_t m_denseLimit;
     std::vector<std::uint32_t> m_dense;
@@ -179,7 +179,7 @@ public:
         : m_document(document),
           m_input(document.m_bytes),
           m_ids(document.m_bytes.size()),
-          m_slotsLeft(document.m_bytes.size() + SpareSlots) {}
+          m_slotsLeft(document.m_bytes.size() + spareSlots) {}
 
     void Parse() {
         const std::uint32_t rootId = ReadHeader();
@@ -197,14 +197,14 @@ private:
         if (m_input.Read<RecordType>() != RecordType::Header) Fail("the header is missing");
         const auto rootId = m_input.Read<std::uint32_t>();
         [[maybe_unused]] const auto headerId = m_input.Read<std::int32_t>();
-        if (m_input.Read<std::int32_t>() != MajorVersion || m_input.Read<std::int32_t>() != MinorVersion) {
+        if (m_input.Read<std::int32_t>() != majorVersion || m_input.Read<std::int32_t>() != minorVersion) {
             Fail("unknown version");
         }
         return rootId;
     }
 
     Slot ReadObject(RecordType type, int depth) {
-        if (depth > MaxDepth) Fail("objects are nested too deeply");
+        if (depth > maxDepth) Fail("objects are nested too deeply");
         const auto id = m_input.Read<std::uint32_t>();
         switch (type) {
             case RecordType::String: return ReadString(id);
@@ -242,7 +242,7 @@ private:
     std::uint32_t ReadLayout(RecordType type) {
         Layout layout{m_input.ReadText()};
         const std::uint32_t count = m_input.ReadCount();
-        if (count > MaxMembers) Fail("a class has too many members");
+        if (count > maxMembers) Fail("a class has too many members");
         while (layout.memberNames.size() < count) layout.memberNames.push_back(Undecorated(m_input.ReadText()));
         if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
             for (const char declared : m_input.Take(count)) {
@@ -338,10 +338,10 @@ private:
 };
 
 Document::Document(std::string_view bytes)
-    : m_bytes(bytes), m_allowance(bytes.size() * AllowancePerByte + SpareSlots * CostOfAnElement) {
-    if (bytes.size() > MaxStreamSize) Fail("the stream is too long");
-    m_slots.reserve(bytes.size() / UsualBytesPerSlot);
-    m_objects.reserve(bytes.size() / UsualBytesPerObject);
+    : m_bytes(bytes), m_allowance(bytes.size() * allowancePerByte + spareSlots * costOfAnElement) {
+    if (bytes.size() > maxStreamSize) Fail("the stream is too long");
+    m_slots.reserve(bytes.size() / usualBytesPerSlot);
+    m_objects.reserve(bytes.size() / usualBytesPerObject);
     Parser(*this).Parse();
 }
 
@@ -375,7 +375,7 @@ Value Value::operator[](std::string_view member) const {
 
 std::span<const Document::Slot> Value::ElementSlots() const {
     const Document::Object& array = Target(Kind::Array);
-    m_document->Spend(array.count * CostOfAnElement);
+    m_document->Spend(array.count * costOfAnElement);
     return std::span(m_document->m_slots).subspan(array.first, array.count);
 }
 

@@ -76,7 +76,7 @@ public:
 
     template <Primitive T>
     T As() const {
-        if (!Is(PrimitiveTypeOf<T>)) Refuse("another type of number");
+        if (!Is(primitiveTypeOf<T>)) Refuse("another type of number");
         if constexpr (std::is_floating_point_v<T>) {
             return std::bit_cast<T>(m_slot.bits);
         } else {

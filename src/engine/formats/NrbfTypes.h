@@ -9,12 +9,12 @@ namespace Stage::Nrbf {
 
 static_assert(std::endian::native == std::endian::little, "Numbers are copied to and from the stream as they lie");
 
-constexpr std::int32_t MajorVersion = 1;
-constexpr std::int32_t MinorVersion = 0;
+constexpr std::int32_t majorVersion = 1;
+constexpr std::int32_t minorVersion = 0;
 
 // A text's length is written seven bits to a byte; the eighth says that another byte follows.
-constexpr int LengthBitsPerByte = 7;
-constexpr std::uint8_t LengthContinues = 0x80;
+constexpr int lengthBitsPerByte = 7;
+constexpr std::uint8_t lengthContinues = 0x80;
 
 enum class RecordType : std::uint8_t {
     Header,
@@ -70,22 +70,22 @@ enum class PrimitiveType : std::uint8_t {
 };
 
 template <class T>
-inline constexpr PrimitiveType PrimitiveTypeOf = PrimitiveType::None;
+inline constexpr PrimitiveType primitiveTypeOf = PrimitiveType::None;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<bool> = PrimitiveType::Boolean;
+inline constexpr PrimitiveType primitiveTypeOf<bool> = PrimitiveType::Boolean;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<std::uint8_t> = PrimitiveType::Byte;
+inline constexpr PrimitiveType primitiveTypeOf<std::uint8_t> = PrimitiveType::Byte;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<char16_t> = PrimitiveType::Char;
+inline constexpr PrimitiveType primitiveTypeOf<char16_t> = PrimitiveType::Char;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<std::int16_t> = PrimitiveType::Int16;
+inline constexpr PrimitiveType primitiveTypeOf<std::int16_t> = PrimitiveType::Int16;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<std::int32_t> = PrimitiveType::Int32;
+inline constexpr PrimitiveType primitiveTypeOf<std::int32_t> = PrimitiveType::Int32;
 template <>
-inline constexpr PrimitiveType PrimitiveTypeOf<float> = PrimitiveType::Single;
+inline constexpr PrimitiveType primitiveTypeOf<float> = PrimitiveType::Single;
 
 template <class T>
-concept Primitive = PrimitiveTypeOf<T>
+concept Primitive = primitiveTypeOf<T>
 != PrimitiveType::None;
 
 }  // namespace Stage::Nrbf

@@ -11,10 +11,10 @@
 namespace Stage::Nrbf {
 namespace {
 
-constexpr std::string_view SystemLibrary =
+constexpr std::string_view systemLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
-constexpr std::string_view GameLibrary = "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::int32_t NoHeaders = -1;
+constexpr std::string_view gameLibrary = "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::int32_t noHeaders = -1;
 
 std::string_view NameOf(PrimitiveType type) {
     switch (type) {
@@ -39,7 +39,7 @@ void PutCount(std::string& out, std::size_t count) {
 
 void PutText(std::string& out, std::string_view text) {
     std::size_t length = text.size();
-    for (; length >= LengthContinues; length >>= LengthBitsPerByte) Put<std::uint8_t>(out, length | LengthContinues);
+    for (; length >= lengthContinues; length >>= lengthBitsPerByte) Put<std::uint8_t>(out, length | lengthContinues);
     Put<std::uint8_t>(out, length);
     out += text;
 }
@@ -54,7 +54,7 @@ Type Type::Class(std::string_view fullName) {
 Type Type::Generic(std::string_view name, std::initializer_list<Type> arguments) {
     std::vector<std::string> qualified;
     for (const Type& argument : arguments) {
-        const std::string_view library = argument.kind == BinaryType::Class ? GameLibrary : SystemLibrary;
+        const std::string_view library = argument.kind == BinaryType::Class ? gameLibrary : systemLibrary;
         qualified.push_back(fmt::format("[{}, {}]", argument.FullName(), library));
     }
     return Class(fmt::format("{}`{}[{}]", name, arguments.size(), fmt::join(qualified, ",")));
@@ -86,7 +86,7 @@ class Item::Writer {
 public:
     std::string Write(const Item& root) {
         Put(m_out, RecordType::Header);
-        for (const std::int32_t field : {Schedule(root), NoHeaders, MajorVersion, MinorVersion}) Put(m_out, field);
+        for (const std::int32_t field : {Schedule(root), noHeaders, majorVersion, minorVersion}) Put(m_out, field);
         for (; !m_waiting.empty(); m_waiting.pop()) WriteObject(*m_waiting.front().item, m_waiting.front().id);
         Put(m_out, RecordType::End);
         return std::move(m_out);
@@ -189,7 +189,7 @@ private:
     std::int32_t LibraryId() {
         if (m_libraryId == 0) {
             Begin(RecordType::Library, m_libraryId = ++m_lastId);
-            PutText(m_out, GameLibrary);
+            PutText(m_out, gameLibrary);
         }
         return m_libraryId;
     }

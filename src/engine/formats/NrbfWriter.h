@@ -28,7 +28,7 @@ class Item {
 public:
     template <Primitive T>
     static Item Number(T value) {
-        return Number(PrimitiveTypeOf<T>, {reinterpret_cast<const char*>(&value), sizeof value});
+        return Number(primitiveTypeOf<T>, {reinterpret_cast<const char*>(&value), sizeof value});
     }
     static Item Number(char16_t character);
     static Item Text(std::string_view text);

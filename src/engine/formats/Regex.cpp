@@ -13,10 +13,10 @@
 namespace Stage {
 namespace {
 
-constexpr std::uint32_t MatchLimit = 1'000'000;
-constexpr std::uint32_t HeapLimitKibibytes = 16 * 1024;
+constexpr std::uint32_t matchLimit = 1'000'000;
+constexpr std::uint32_t heapLimitKibibytes = 16 * 1024;
 // The alternative forms allow \uFFFF, as patterns for input fields are commonly written.
-constexpr std::uint32_t Options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX;
+constexpr std::uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -37,10 +37,10 @@ public:
     explicit Compiled(std::string_view pattern) : m_pattern(pattern) {
         int error = 0;
         PCRE2_SIZE offset = 0;
-        m_code.reset(pcre2_compile(Units(pattern), pattern.size(), Options, &error, &offset, nullptr));
+        m_code.reset(pcre2_compile(Units(pattern), pattern.size(), options, &error, &offset, nullptr));
         if (!m_code) Fail(error);
-        pcre2_set_match_limit(m_limits.get(), MatchLimit);
-        pcre2_set_heap_limit(m_limits.get(), HeapLimitKibibytes);
+        pcre2_set_match_limit(m_limits.get(), matchLimit);
+        pcre2_set_heap_limit(m_limits.get(), heapLimitKibibytes);
     }
 
     std::optional<Match> Find(std::string_view text, std::size_t from) const {

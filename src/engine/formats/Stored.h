@@ -7,7 +7,7 @@
 // How a plain class tells the file formats what it stores. One description serves them all, in both directions:
 //
 //     struct Score {
-//         static constexpr std::string_view StoredName = "Game.Score";
+//         static constexpr std::string_view storedName = "Game.Score";
 //         static void Members(auto& self, auto visit) {
 //             visit("player", self.player);
 //             visit("points", self.points);
@@ -38,7 +38,7 @@ constexpr Member Property(const char* name, std::uint32_t number = 0) {
 
 template <class T>
 concept Record = requires {
-    T::StoredName;
+    T::storedName;
 };
 
 template <class T>
@@ -57,7 +57,7 @@ void ForEachMember(auto& record, auto visit, std::string_view inheritedFrom = {}
     Level::Members(record, [&](Member member, auto& value) { visit(member, value, inheritedFrom); });
     if constexpr (DerivedRecord<Level>) {
         using Base = typename Level::StoredBase;
-        static constexpr std::string_view baseName = ShortName(Base::StoredName);
+        static constexpr std::string_view baseName = ShortName(Base::storedName);
         ForEachMember<Base>(record, visit, baseName);
     }
 }

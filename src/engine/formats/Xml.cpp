@@ -13,10 +13,10 @@
 namespace Stage {
 namespace {
 
-constexpr int MaxDepth = 64;
+constexpr int maxDepth = 64;
 
 XmlElement FromNode(pugi::xml_node node, int depth) {
-    if (depth > MaxDepth) throw SerializationError("XML: elements are nested too deeply");
+    if (depth > maxDepth) throw SerializationError("XML: elements are nested too deeply");
     XmlElement element{node.name()};
     for (const pugi::xml_attribute attribute : node.attributes()) {
         element.attributes.emplace(attribute.name(), attribute.value());

@@ -5,8 +5,8 @@
 namespace Stage {
 namespace {
 
-constexpr const char* TypeAttribute = "xsi:type";
-constexpr std::string_view WhiteSpace = " \t\r\n";
+constexpr const char* typeAttribute = "xsi:type";
+constexpr std::string_view whiteSpace = " \t\r\n";
 
 }  // namespace
 
@@ -35,12 +35,12 @@ void XmlSerializer::Write(const std::any& value, XmlElement& element) const {
     if (type == m_extraTypes.end()) {
         throw SerializationError(fmt::format("XML: <{}> holds none of the extra types", element.name));
     }
-    element.attributes.emplace(TypeAttribute, type->name);
+    element.attributes.emplace(typeAttribute, type->name);
     type->write(*this, value, element);
 }
 
 void XmlSerializer::Read(const XmlElement& element, std::any& value) const {
-    const auto named = element.attributes.find(TypeAttribute);
+    const auto named = element.attributes.find(typeAttribute);
     if (named == element.attributes.end()) return value.reset();
     const auto type = std::ranges::find(m_extraTypes, named->second, &XmlType::name);
     if (type == m_extraTypes.end()) throw SerializationError(fmt::format("XML: unknown type '{}'", named->second));
@@ -55,8 +55,8 @@ void XmlSerializer::Read(const XmlElement& element, bool& value) const {
 
 std::string_view XmlSerializer::Token(const XmlElement& element) {
     std::string_view text = element.text;
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(whiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(whiteSpace) + 1);
 }
 
 void XmlSerializer::Refuse(const XmlElement& element) {

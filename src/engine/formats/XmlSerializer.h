@@ -41,7 +41,7 @@ private:
 
     template <class T>
     static std::string ItemName() {
-        if constexpr (Stored::Record<T>) return std::string(Stored::ShortName(T::StoredName));
+        if constexpr (Stored::Record<T>) return std::string(Stored::ShortName(T::storedName));
         if constexpr (std::is_same_v<T, std::string>) return "string";
         if constexpr (std::is_floating_point_v<T>) return "float";
         return std::is_integral_v<T> ? "int" : "anyType";
@@ -99,7 +99,7 @@ private:
 
 template <Stored::Record T>
 XmlType XmlType::Of() {
-    return {Stored::ShortName(T::StoredName), &typeid(T), [] { return std::any(T{}); },
+    return {Stored::ShortName(T::storedName), &typeid(T), [] { return std::any(T{}); },
             [](const XmlSerializer& serializer, const std::any& record, XmlElement& element) {
                 serializer.Write(std::any_cast<const T&>(record), element);
             },

@@ -126,9 +126,6 @@ bool KeyReleased(Key key) {
 bool PointerHeld(PointerButton button) {
     return Devices::Get().Of(button).Held();
 }
-bool PointerPressed(PointerButton button) {
-    return Devices::Get().Of(button).pressed;
-}
 bool PointerReleased(PointerButton button) {
     return Devices::Get().Of(button).released;
 }

@@ -21,7 +21,6 @@ bool KeyReleased(Key key);
 
 // "The pointer" is the mouse, or the finger that came down first.
 bool PointerHeld(PointerButton button = PointerButton::Left);
-bool PointerPressed(PointerButton button = PointerButton::Left);
 bool PointerReleased(PointerButton button = PointerButton::Left);
 Vec2 PointerPosition();  // screen pixels, from the bottom left
 

@@ -15,8 +15,6 @@ using EventName = std::string;
 class Action : public Attachment {
 public:
     bool IsFinished() const { return m_visit == Visit::Finished; }
-    // From the start of `OnEnter` to the start of `OnExit`.
-    bool IsEntered() const { return m_visit != Visit::None; }
 
 protected:
     // Once, when the machine starts.

@@ -65,11 +65,6 @@ inline float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-// Runs from 0 to `length` and back again.
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 // The shortest turn from one angle to another, in degrees.
 inline float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);

@@ -90,8 +90,4 @@ inline float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
     return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
-inline Vec3 Project(const Vec3& vector, const Vec3& onto) {
-    return IsZero(onto) ? Vec3(0) : onto * (Dot(vector, onto) / SquaredLength(onto));
-}
-
 }  // namespace Stage

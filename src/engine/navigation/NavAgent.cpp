@@ -46,10 +46,6 @@ void NavAgent::ClearPath() {
     m_walker->ClearPath();
 }
 
-bool NavAgent::IsStopped() const {
-    return m_walker->stopped;
-}
-
 void NavAgent::SetStopped(bool stopped) {
     m_walker->stopped = stopped;
 }

@@ -24,7 +24,6 @@ public:
     Vec3 Destination() const;
     void ClearPath();
     // A stopped agent brakes, and keeps its path for when it goes on.
-    bool IsStopped() const;
     void SetStopped(bool stopped);
 
     bool IsOnMesh() const;

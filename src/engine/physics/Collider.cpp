@@ -21,11 +21,6 @@ void Collider::SetTrigger(bool isTrigger) {
     OnFieldsChanged();
 }
 
-void Collider::SetCenter(const Vec3& center) {
-    m_center = center;
-    OnFieldsChanged();
-}
-
 Ref<RigidBody> Collider::Body() const {
     for (const Ref<RigidBody>& body : GetComponentsInParents<RigidBody>()) {
         if (body->IsEnabled()) return body;

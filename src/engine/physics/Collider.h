@@ -16,7 +16,6 @@ public:
     void SetTrigger(bool isTrigger);
     // In its object's space.
     const Vec3& Center() const { return m_center; }
-    void SetCenter(const Vec3& center);
 
     // The nearest enabled body, on its object or above; empty when there is none.
     Ref<RigidBody> Body() const;

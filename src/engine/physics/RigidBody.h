@@ -17,7 +17,6 @@ public:
     const Vec3& Velocity() const { return m_motion.velocity; }
     void SetVelocity(const Vec3& velocity);
     // In radians a second.
-    const Vec3& AngularVelocity() const { return m_motion.angularVelocity; }
     void SetAngularVelocity(const Vec3& angularVelocity);
 
     // These two act for the length of the next physics step.

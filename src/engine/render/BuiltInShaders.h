@@ -47,7 +47,7 @@ inline constexpr std::string_view solid = "void main() { result = vec4(texture(_
 
 // The edge is as soft as a pixel is wide. The field's own slope would not tell that: it vanishes along a hairline.
 inline constexpr std::string_view distanceField = R"(
-const float texelsAcrossField = 6.0;  // twice DistanceFieldReach
+const float texelsAcrossField = 6.0;  // twice distanceFieldReach
 void main() {
     float depth = (texture(_MainTex, uv).r - 0.5) * texelsAcrossField;
     float texelsPerPixel = clamp(length(dFdy(uv) / _TexelSize), 1e-4, texelsAcrossField - 1.0);

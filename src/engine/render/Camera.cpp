@@ -52,10 +52,6 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     return {Vec2(local) / HalfViewAt(local.z) * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& point) const {
-    return ViewportToWorldPoint(point / Vec3(Screen::Size(), 1));
-}
-
 Vec3 Camera::ViewportToWorldPoint(const Vec3& point) const {
     const Vec3 local((Vec2(point) * 2.f - 1.f) * HalfViewAt(point.z), point.z);
     return GetTransform().Position() + GetTransform().DirectionToWorld(local);

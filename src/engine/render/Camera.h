@@ -21,7 +21,6 @@ public:
     // Screen points are pixels and viewport points fractions, from the bottom left; z is the distance ahead.
     Vec3 WorldToScreenPoint(const Vec3& point) const;
     Vec3 WorldToViewportPoint(const Vec3& point) const;
-    Vec3 ScreenToWorldPoint(const Vec3& point) const;
     Vec3 ViewportToWorldPoint(const Vec3& point) const;
     // Rays start on the near plane.
     Ray ScreenPointToRay(const Vec2& point) const;

@@ -16,7 +16,6 @@ public:
     Material& OwnMaterial();
 
     // Values that stand above the material's, for this renderer alone.
-    const PropertyBlock& Properties() const { return m_properties; }
     void SetProperties(const PropertyBlock& properties) { m_properties = properties; }
 
     Resource<Material> material;  // none: the picture as it is, blended by its alpha

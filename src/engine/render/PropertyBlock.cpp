@@ -9,19 +9,9 @@ float PropertyBlock::GetFloat(std::string_view name) const {
     return value ? *value : 0;
 }
 
-Vec4 PropertyBlock::GetVector(std::string_view name) const {
-    const auto* value = std::get_if<Vec4>(Find(name));
-    return value ? *value : Vec4(0);
-}
-
 Color PropertyBlock::GetColor(std::string_view name) const {
     const auto* value = std::get_if<Vec4>(Find(name));
     return value ? Color(*value) : Colors::white;
-}
-
-const Texture* PropertyBlock::GetTexture(std::string_view name) const {
-    const auto* value = std::get_if<std::shared_ptr<const Texture>>(Find(name));
-    return value ? value->get() : nullptr;
 }
 
 const PropertyBlock::Value* PropertyBlock::Find(std::string_view name) const {

@@ -29,9 +29,7 @@ public:
 
     // A value that was never set reads as 0, a colour as white.
     float GetFloat(std::string_view name) const;
-    Vec4 GetVector(std::string_view name) const;
     Color GetColor(std::string_view name) const;
-    const Texture* GetTexture(std::string_view name) const;
 
     const Value* Find(std::string_view name) const;
     bool IsEmpty() const { return m_properties.empty(); }

@@ -26,12 +26,6 @@ public:
         return *std::get<std::shared_ptr<Kind>>(m_providers);
     }
 
-    // Before the game has used the one that it replaces.
-    template <class Kind>
-    void SetProvider(std::shared_ptr<Kind> provider) {
-        std::get<std::shared_ptr<Kind>>(m_providers) = std::move(provider);
-    }
-
     // For scripting a stand-in's answers and reading its calls: `Phone::Get().Desktop<DesktopDevice>()`.
     template <class StandInClass>
     StandInClass& Desktop() {

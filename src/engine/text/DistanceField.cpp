@@ -7,16 +7,16 @@
 namespace Stage {
 namespace {
 
-constexpr int Reach = DistanceFieldReach;
-constexpr int Window = 2 * Reach + 1;
-constexpr int Full = 255;
+constexpr int reach = distanceFieldReach;
+constexpr int window = 2 * reach + 1;
+constexpr int full = 255;
 
-using Lengths = std::array<std::array<float, Window>, Window>;
+using Lengths = std::array<std::array<float, window>, window>;
 
 Lengths LengthsFromCentre() {
     Lengths lengths;
-    for (int y = 0; y < Window; ++y) {
-        for (int x = 0; x < Window; ++x) lengths[y][x] = glm::length(Vec2(x - Reach, y - Reach));
+    for (int y = 0; y < window; ++y) {
+        for (int x = 0; x < window; ++x) lengths[y][x] = glm::length(Vec2(x - reach, y - reach));
     }
     return lengths;
 }
@@ -29,7 +29,7 @@ int CoverageAt(const GlyphBitmap& bitmap, int x, int y) {
 // Whether the outline runs through a pixel, or exactly along one of its sides.
 bool IsOnEdge(const GlyphBitmap& bitmap, int x, int y) {
     const int coverage = CoverageAt(bitmap, x, y);
-    if (coverage != Full) return coverage != 0;
+    if (coverage != full) return coverage != 0;
     return std::min({CoverageAt(bitmap, x - 1, y), CoverageAt(bitmap, x + 1, y), CoverageAt(bitmap, x, y - 1),
                      CoverageAt(bitmap, x, y + 1)}) == 0;
 }
@@ -42,16 +42,16 @@ struct Distances {
 
 Distances MeasureFromEdges(const GlyphBitmap& coverage, glm::ivec2 size) {
     static const Lengths lengths = LengthsFromCentre();
-    const std::vector<float> far(size.x * size.y, Reach);
+    const std::vector<float> far(size.x * size.y, reach);
     Distances distances{far, far};
     for (int y = 0; y < coverage.size.y; ++y) {
         for (int x = 0; x < coverage.size.x; ++x) {
             if (!IsOnEdge(coverage, x, y)) continue;
-            const float depth = static_cast<float>(CoverageAt(coverage, x, y)) / Full - 0.5f;
-            for (int row = 0; row < Window; ++row) {
+            const float depth = static_cast<float>(CoverageAt(coverage, x, y)) / full - 0.5f;
+            for (int row = 0; row < window; ++row) {
                 float* outside = &distances.outside[(y + row) * size.x + x];
                 float* inside = &distances.inside[(y + row) * size.x + x];
-                for (int column = 0; column < Window; ++column) {
+                for (int column = 0; column < window; ++column) {
                     outside[column] = std::min(outside[column], lengths[row][column] - depth);
                     inside[column] = std::min(inside[column], lengths[row][column] + depth);
                 }
@@ -64,15 +64,15 @@ Distances MeasureFromEdges(const GlyphBitmap& coverage, glm::ivec2 size) {
 }  // namespace
 
 GlyphBitmap ToDistanceField(const GlyphBitmap& coverage) {
-    GlyphBitmap field{.corner = coverage.corner - Reach, .size = coverage.size + 2 * Reach};
+    GlyphBitmap field{.corner = coverage.corner - reach, .size = coverage.size + 2 * reach};
     const Distances distances = MeasureFromEdges(coverage, field.size);
     field.pixels.resize(distances.inside.size());
     for (int y = 0; y < field.size.y; ++y) {
         for (int x = 0; x < field.size.x; ++x) {
             const int at = y * field.size.x + x;
-            const bool isInside = CoverageAt(coverage, x - Reach, y - Reach) > Full / 2;
+            const bool isInside = CoverageAt(coverage, x - reach, y - reach) > full / 2;
             const float depth = isInside ? distances.inside[at] : -distances.outside[at];
-            field.pixels[at] = static_cast<std::uint8_t>(Full * (0.5f + 0.5f * depth / Reach) + 0.5f);
+            field.pixels[at] = static_cast<std::uint8_t>(full * (0.5f + 0.5f * depth / reach) + 0.5f);
         }
     }
     return field;

@@ -12,7 +12,7 @@ const FontFace* Font::LazyFace::Get() const {
 
 float Font::BaselineDepth() const {
     const FontFace& face = *m_regular.Get();
-    return (LineHeight + face.Ascent() - face.Descent()) / 2;
+    return (lineHeight + face.Ascent() - face.Descent()) / 2;
 }
 
 GlyphKey Font::LookOf(char32_t letter, const LetterStyle& style) const {

@@ -16,7 +16,7 @@ struct LetterStyle;
 class Font : public Service<Font> {
 public:
     // In ems. It is the same for all faces, so that a line keeps its height in any language.
-    static constexpr float LineHeight = 1.2f;
+    static constexpr float lineHeight = 1.2f;
 
     // False when the regular face is missing or damaged. All else needs it to be true.
     bool IsUsable() const { return m_regular.Get() != nullptr; }

@@ -20,18 +20,18 @@ struct ReleaseWith {
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, ReleaseWith<Release>>;
 
-constexpr int SubPixels = 64;
-constexpr FT_Fixed FixedOne = 0x10000;
-constexpr FT_Matrix Slant = {FixedOne, FixedOne / 5, 0, FixedOne};
+constexpr int subPixels = 64;
+constexpr FT_Fixed fixedOne = 0x10000;
+constexpr FT_Matrix slant = {fixedOne, fixedOne / 5, 0, fixedOne};
 // An old-style 1 reads as an I in a score or a counter.
-constexpr hb_feature_t LiningFigures = {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+constexpr hb_feature_t liningFigures = {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 // A damaged outline can claim any extent.
-constexpr int LargestGlyphInEms = 4;
+constexpr int largestGlyphInEms = 4;
 
 bool HasSaneExtent(const FT_Outline& outline, int pixelsPerEm) {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
-    return std::max(box.xMax - box.xMin, box.yMax - box.yMin) <= LargestGlyphInEms * pixelsPerEm * SubPixels;
+    return std::max(box.xMax - box.xMin, box.yMax - box.yMin) <= largestGlyphInEms * pixelsPerEm * subPixels;
 }
 
 GlyphBitmap CopyBitmap(const FT_GlyphSlotRec& slot) {
@@ -105,7 +105,7 @@ std::vector<FontFace::Glyph> FontFace::Shape(std::u32string_view letters, size_t
     // Left unset, the language would be the process's locale.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(m_handles->shaper.get(), buffer.get(), &LiningFigures, 1);
+    hb_shape(m_handles->shaper.get(), buffer.get(), &liningFigures, 1);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
@@ -128,10 +128,10 @@ GlyphBitmap FontFace::Rasterise(const GlyphKey& glyph, int pixelsPerEm) const {
     FT_Outline& outline = face->glyph->outline;
     if (glyph.embolden) {
         // As in a drawn bold, stems gain more than hairlines do.
-        const auto growth = static_cast<FT_Pos>(BoldGrowth * pixelsPerEm * SubPixels);
+        const auto growth = static_cast<FT_Pos>(boldGrowth * pixelsPerEm * subPixels);
         FT_Outline_EmboldenXY(&outline, growth, growth / 2);
     }
-    if (glyph.slant) FT_Outline_Transform(&outline, &Slant);
+    if (glyph.slant) FT_Outline_Transform(&outline, &slant);
     if (!HasSaneExtent(outline, pixelsPerEm) || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
     return CopyBitmap(*face->glyph);
 }

@@ -42,7 +42,7 @@ public:
     };
 
     // How much wider an emboldened glyph is.
-    static constexpr float BoldGrowth = 0.03f;
+    static constexpr float boldGrowth = 0.03f;
 
     static constexpr std::string_view suffix = ".font";
     static Resource<FontFace> Load(const ResourceFile& file);

@@ -9,14 +9,14 @@
 namespace Stage {
 namespace {
 
-constexpr int PageSize = 1024;
-constexpr int ShelfStep = 8;
+constexpr int pageSize = 1024;
+constexpr int shelfStep = 8;
 
 // Pixels an em. A field that is shrunk by much loses hairlines, and one that is enlarged by much rounds its corners.
-constexpr std::array Resolutions = {24, 32, 48, 64, 96, 144, 216};
+constexpr std::array resolutions = {24, 32, 48, 64, 96, 144, 216};
 
 int ResolutionFor(float pixelsPerEm) {
-    return *std::lower_bound(Resolutions.begin(), Resolutions.end() - 1, pixelsPerEm);
+    return *std::lower_bound(resolutions.begin(), resolutions.end() - 1, pixelsPerEm);
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     const auto inner = [&](glm::ivec2 corner, float unit) {
         return Rect::FromCorners((Vec2(corner) + 0.5f) / unit, (Vec2(corner + field.size) - 0.5f) / unit);
     };
-    return {m_pages.back().get(), inner(field.corner, key.resolution), inner(place, PageSize)};
+    return {m_pages.back().get(), inner(field.corner, key.resolution), inner(place, pageSize)};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
     auto shelf = std::ranges::find_if(
-        m_shelves, [&](const Shelf& s) { return s.height == height && s.free.x + size.x <= PageSize; });
+        m_shelves, [&](const Shelf& s) { return s.height == height && s.free.x + size.x <= pageSize; });
     if (shelf == m_shelves.end()) {
-        int bottom = m_shelves.empty() ? PageSize : m_shelves.back().free.y + m_shelves.back().height;
-        if (bottom + height > PageSize) {
-            m_pages.push_back(Texture::SingleChannel(PageSize, PageSize));
+        int bottom = m_shelves.empty() ? pageSize : m_shelves.back().free.y + m_shelves.back().height;
+        if (bottom + height > pageSize) {
+            m_pages.push_back(Texture::SingleChannel(pageSize, pageSize));
             m_shelves.clear();
             bottom = 0;
         }

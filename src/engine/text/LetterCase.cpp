@@ -7,7 +7,7 @@
 namespace Stage {
 namespace {
 
-constexpr utf8proc_int32_t SharpS = U'ß';
+constexpr utf8proc_int32_t sharpS = U'ß';
 
 std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
     std::u32string characters = Utf8::Decode(text);
@@ -20,7 +20,7 @@ std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8pro
 
 std::string ToUpper(std::string_view text) {
     // The library departs from Unicode here, for a capital that few fonts have.
-    return MapCharacters(text, [](utf8proc_int32_t c) { return c == SharpS ? c : utf8proc_toupper(c); });
+    return MapCharacters(text, [](utf8proc_int32_t c) { return c == sharpS ? c : utf8proc_toupper(c); });
 }
 
 std::string ToLower(std::string_view text) {

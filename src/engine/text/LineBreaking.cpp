@@ -20,7 +20,7 @@ LineSpan FillLine(size_t first, std::span<const ShapedLetter> letters, std::span
         const float size = styles[line.end].SizeOr(fontSize);
         pen += letter.advance * size;
         if (!letter.isBlank) {
-            const bool overflows = pen > width + FitTolerance;
+            const bool overflows = pen > width + fitTolerance;
             if (overflows && betweenWords) return *betweenWords;
             if (overflows && insideWord) return *insideWord;
             line.width = pen;

@@ -9,7 +9,7 @@ struct LetterStyle;
 struct ShapedLetter;
 
 // A box that was sized to a text must hold it, whatever rounding did on the way.
-constexpr float FitTolerance = 0.01f;
+constexpr float fitTolerance = 0.01f;
 
 // The letters [first, end) of one line.
 struct LineSpan {

@@ -11,11 +11,11 @@ namespace {
 
 enum TagKind : size_t { Bold, Italic, Size, Tint, TagKindCount };
 
-constexpr std::array<std::string_view, TagKindCount> TagNames = {"b", "i", "size", "color"};
-constexpr size_t LongestTag = 32;
-constexpr float LargestSize = 1000;
+constexpr std::array<std::string_view, TagKindCount> tagNames = {"b", "i", "size", "color"};
+constexpr size_t longestTag = 32;
+constexpr float largestSize = 1000;
 
-constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
+constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
     {"aqua", "#00ffff"},   {"black", "#000000"},    {"blue", "#0000ff"},    {"brown", "#a52a2a"},
     {"cyan", "#00ffff"},   {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"}, {"gray", "#808080"},
     {"green", "#008000"},  {"grey", "#808080"},     {"lime", "#00ff00"},    {"lightblue", "#add8e6"},
@@ -35,7 +35,7 @@ struct Tag {
 };
 
 std::optional<Color> ReadColor(std::string_view value) {
-    for (const auto& [name, digits] : NamedColors) {
+    for (const auto& [name, digits] : namedColors) {
         if (name == value) return Color::FromHex(digits);
     }
     return Color::FromHex(value);
@@ -45,7 +45,7 @@ std::optional<float> ReadSize(std::string_view value) {
     float size = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
     if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) return std::nullopt;
-    return std::min(size, LargestSize);
+    return std::min(size, largestSize);
 }
 
 std::string_view Unquoted(std::string_view value) {
@@ -60,9 +60,9 @@ std::optional<Tag> ReadTagBody(std::string_view body) {
     if (tag.closes) body.remove_prefix(1);
 
     const size_t equals = body.find('=');
-    const auto name = std::ranges::find(TagNames, body.substr(0, equals));
-    if (name == TagNames.end()) return std::nullopt;
-    tag.kind = static_cast<TagKind>(name - TagNames.begin());
+    const auto name = std::ranges::find(tagNames, body.substr(0, equals));
+    if (name == tagNames.end()) return std::nullopt;
+    tag.kind = static_cast<TagKind>(name - tagNames.begin());
 
     const bool needsValue = !tag.closes && (tag.kind == Size || tag.kind == Tint);
     if (needsValue != (equals != std::string_view::npos)) return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<Tag> ReadTagBody(std::string_view body) {
 }
 
 std::optional<Tag> ReadTag(std::u32string_view text, size_t begin) {
-    std::array<char, LongestTag> body;
+    std::array<char, longestTag> body;
     const std::u32string_view rest = text.substr(begin + 1, body.size());
     for (size_t length = 0; length < rest.size() && rest[length] <= U'~'; ++length) {
         const char next = static_cast<char>(rest[length]);

@@ -11,9 +11,9 @@
 namespace Stage {
 namespace {
 
-constexpr float TabWidth = 1;
-constexpr char32_t FirstEastAsian = U'\u2E80';
-constexpr utf32_t BreakerEndMark = 0xFFFF;
+constexpr float tabWidth = 1;
+constexpr char32_t firstEastAsian = U'\u2E80';
+constexpr utf32_t breakerEndMark = 0xFFFF;
 
 utf8proc_category_t CategoryOf(char32_t letter) {
     return utf8proc_category(static_cast<utf8proc_int32_t>(letter));
@@ -36,20 +36,20 @@ bool ClingsToPrevious(char32_t letter) {
 // Which quotation marks open and which close depends on the language, and the text itself tells enough of that.
 const char* QuotingLanguage(std::u32string_view letters) {
     if (letters.find(U'«') != letters.npos) return "fr";
-    return std::ranges::any_of(letters, [](char32_t letter) { return letter >= FirstEastAsian; }) ? "zh" : "en";
+    return std::ranges::any_of(letters, [](char32_t letter) { return letter >= firstEastAsian; }) ? "zh" : "en";
 }
 
 std::vector<ShapedLetter> ClassifyLetters(std::u32string_view letters) {
     [[maybe_unused]] static const bool tablesReady = (init_linebreak(), true);
     std::vector<utf32_t> codes(letters.begin(), letters.end());
-    std::ranges::replace(codes, BreakerEndMark, utf32_t{U'\uFFFD'});
+    std::ranges::replace(codes, breakerEndMark, utf32_t{U'\uFFFD'});
     std::vector<char> breaks(codes.size(), LINEBREAK_NOBREAK);
     set_linebreaks_utf32(codes.data(), codes.size(), QuotingLanguage(letters), breaks.data());
 
     std::vector<ShapedLetter> shaped(letters.size());
     for (size_t i = 0; i < letters.size(); ++i) {
         shaped[i].isBlank = IsControl(letters[i]) || CategoryOf(letters[i]) == UTF8PROC_CATEGORY_ZS;
-        shaped[i].advance = letters[i] == U'\t' ? TabWidth : 0;
+        shaped[i].advance = letters[i] == U'\t' ? tabWidth : 0;
         shaped[i].lineEnd = EndsLine(letters[i])             ? LineEnd::Always
                             : breaks[i] == LINEBREAK_NOBREAK ? LineEnd::IfNoOtherWay
                                                              : LineEnd::Allowed;
@@ -82,7 +82,7 @@ void AddCluster(std::span<const FontFace::Glyph> glyphs, size_t end, GlyphKey ke
     for (const FontFace::Glyph& glyph : glyphs) {
         key.index = glyph.index;
         if (!shaped.letters[first].isBlank) shaped.glyphs.push_back({key, first, glyph.offset + Vec2(pen, 0)});
-        pen += glyph.advance + (key.embolden && glyph.advance > 0 ? FontFace::BoldGrowth : 0);
+        pen += glyph.advance + (key.embolden && glyph.advance > 0 ? FontFace::boldGrowth : 0);
     }
     for (size_t letter = first; letter < end; ++letter) {
         shaped.letters[letter].advance = pen / static_cast<float>(end - first);

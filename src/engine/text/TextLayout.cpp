@@ -8,13 +8,13 @@
 namespace Stage {
 namespace {
 
-constexpr float LargestFittedSize = 1000;
+constexpr float largestFittedSize = 1000;
 
 // The share of the spare room that goes to the left of the text, and above it.
 Vec2 SpareRoomShare(TextAlignment alignment) {
-    constexpr int Columns = 3;
+    constexpr int columns = 3;
     const int cell = static_cast<int>(alignment);
-    return Vec2(cell % Columns, cell / Columns) / 2.f;
+    return Vec2(cell % columns, cell / columns) / 2.f;
 }
 
 StyledText ApplyStyle(std::string_view text, const TextFormat& format) {
@@ -62,7 +62,7 @@ void TextLayout::Place() {
     ClearPlaces();
     m_fontSize = m_format.bestFit ? BestFitSize() : m_format.fontSize;
     m_spans = Break(m_fontSize, m_box.width);
-    while (m_format.truncate && m_spans.size() > 1 && HeightOf(m_spans) > m_box.height + FitTolerance)
+    while (m_format.truncate && m_spans.size() > 1 && HeightOf(m_spans) > m_box.height + fitTolerance)
         m_spans.pop_back();
     PlaceLines();
     PlaceLetters();
@@ -76,18 +76,18 @@ std::vector<LineSpan> TextLayout::Break(float fontSize, float width) const {
 float TextLayout::HeightOf(std::span<const LineSpan> spans) const {
     float sizes = 0;
     for (const LineSpan& span : spans.subspan(1)) sizes += span.largestSize;
-    return (spans.front().largestSize + sizes * m_format.lineSpacing) * Font::LineHeight;
+    return (spans.front().largestSize + sizes * m_format.lineSpacing) * Font::lineHeight;
 }
 
 bool TextLayout::Fits(float fontSize) const {
     const std::vector<LineSpan> spans = Break(fontSize, m_box.width);
-    return std::ranges::none_of(spans, &LineSpan::cutsWord) && WidestOf(spans) <= m_box.width + FitTolerance &&
-           HeightOf(spans) <= m_box.height + FitTolerance;
+    return std::ranges::none_of(spans, &LineSpan::cutsWord) && WidestOf(spans) <= m_box.width + fitTolerance &&
+           HeightOf(spans) <= m_box.height + fitTolerance;
 }
 
 float TextLayout::BestFitSize() const {
-    float fitting = Clamp(std::ceil(m_format.minSize), 1, LargestFittedSize);
-    float tooLarge = std::min(std::floor(m_format.maxSize), LargestFittedSize) + 1;
+    float fitting = Clamp(std::ceil(m_format.minSize), 1, largestFittedSize);
+    float tooLarge = std::min(std::floor(m_format.maxSize), largestFittedSize) + 1;
     while (tooLarge - fitting > 1) {
         const float middle = std::floor((fitting + tooLarge) / 2);
         (Fits(middle) ? fitting : tooLarge) = middle;
@@ -99,7 +99,7 @@ void TextLayout::PlaceLines() {
     const Vec2 share = SpareRoomShare(m_format.alignment);
     float bottom = m_box.Max().y - (m_box.height - HeightOf(m_spans)) * share.y;
     for (const LineSpan& span : m_spans) {
-        const float height = span.largestSize * Font::LineHeight;
+        const float height = span.largestSize * Font::lineHeight;
         bottom -= m_lines.empty() ? height : height * m_format.lineSpacing;
         const float left = m_box.Min().x + (m_box.width - span.width) * share.x;
         m_lines.push_back({.topLeft = {left, bottom + height}, .width = span.width, .height = height});

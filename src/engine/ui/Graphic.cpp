@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
 namespace Stage {
@@ -16,10 +15,6 @@ RectTransform& Graphic::Rectangle() const {
     // Not added a second time: a destroyed rectangle is a missing reference.
     if (!m_rectangle) m_rectangle = IsRunning() ? GetComponent<RectTransform>() : &RectTransform::Of(GetObject());
     return *m_rectangle;
-}
-
-Ref<Canvas> Graphic::OwnCanvas() const {
-    return GetComponentInParents<Canvas>();
 }
 
 void Graphic::OnCreate() {

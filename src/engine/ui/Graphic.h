@@ -6,7 +6,6 @@
 namespace Stage {
 
 class Batch;
-class Canvas;
 class RectTransform;
 
 // The base of what a canvas draws and the pointer can hit: it fills the rectangle of its object, which is given a
@@ -16,9 +15,6 @@ public:
     static void Describe(Type<Graphic>& type);
 
     RectTransform& Rectangle() const;
-
-    // The nearest canvas on or above its object.
-    Ref<Canvas> OwnCanvas() const;
 
     // Adds its shapes in the object's own space; the batch's transform is set. `tint` holds the groups' alpha and a
     // button's tint, but not `color`.

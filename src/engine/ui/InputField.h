@@ -19,8 +19,6 @@ public:
     // Cut to the limit; a change raises `onValueChanged`.
     void SetContent(const std::string& content);
 
-    bool IsEditing() const { return m_editing; }
-
     void OnPointerClick(const PointerEvent& event) override;
     void OnSubmit() override;
     void OnDeselect() override { EndEditing(); }

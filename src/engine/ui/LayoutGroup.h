@@ -21,11 +21,6 @@ class LayoutGroup : public LayoutComponent, public LayoutSource, public LayoutCo
 public:
     static void Describe(Type<LayoutGroup>& type);
 
-    const Padding& GetPadding() const { return m_padding; }
-    void SetPadding(const Padding& padding) { Change(m_padding, padding); }
-    void SetSpacing(float spacing) { Change(m_spacing, spacing); }
-    void SetChildAlignment(TextAlignment alignment) { Change(m_childAlignment, alignment); }
-
     LayoutSize Measure(Dimension dimension) override;
     void ArrangeChildren(Dimension dimension) override;
 

@@ -61,8 +61,4 @@ PointerHit HitAt(Vec2 screenPoint) {
     return hit.object ? hit : HitColliders(screenPoint);
 }
 
-bool IsPointerOverUi() {
-    return HitCanvases(Input::PointerPosition()).isUi;
-}
-
 }  // namespace Stage

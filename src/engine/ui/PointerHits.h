@@ -8,7 +8,4 @@ namespace Stage {
 // pointer handler on its object or, unless it is a trigger volume, above it: other colliders let the pointer through.
 PointerHit HitAt(Vec2 screenPoint);
 
-// Whether a graphic takes the pointer where it is now.
-bool IsPointerOverUi();
-
 }  // namespace Stage

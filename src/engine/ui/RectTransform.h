@@ -40,7 +40,6 @@ public:
     void SetHeight(float height) { SetSize(Vertical, height); }
 
     // The size beyond the span between the anchors: the size itself while the anchors are together.
-    Vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
 
     // From the anchors to the pivot.

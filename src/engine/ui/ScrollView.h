@@ -11,7 +11,6 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 public:
     static void Describe(Type<ScrollView>& type);
 
-    bool IsDragging() const { return m_grab.has_value(); }
     // Units a second.
     Vec2 Velocity() const { return m_velocity; }
     void StopMovement() { m_velocity = {}; }

@@ -63,12 +63,6 @@ void Text::SetFontSize(float value) {
     SetFormat(format);
 }
 
-void Text::SetRichText(bool value) {
-    TextFormat format = Format();
-    format.richText = value;
-    SetFormat(format);
-}
-
 void Text::OnFieldsChanged() {
     Graphic::OnFieldsChanged();
     MarkLayoutDirty(GetObject());

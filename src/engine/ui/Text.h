@@ -21,7 +21,6 @@ public:
     void SetFormat(const TextFormat& format);
     void SetAlignment(TextAlignment value) { alignment = value; }
     void SetFontSize(float value);
-    void SetRichText(bool value);
 
     // Where lines and characters lie now, in the object's own space. Good until the text or its rectangle changes.
     const TextLayout& Layout() const;

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Aids.h"
+#include "toolkit/utilities/GenericExtensions.h"
 #include "toolkit/utilities/NavMeshExtentions.h"
 #include "world/states/StateCollections.h"
 
@@ -276,7 +277,7 @@ void CharacterMotor::PlayStopEvent() {
 void CharacterMotor::PlayStep(float volume) {
     const auto& clips = m_footsteps->clips;
     if (!footstepSource || clips.empty()) return;
-    footstepSource->PlayOneShot(clips[Stage::Random::Range(0, static_cast<int>(clips.size()))], volume);
+    footstepSource->PlayOneShot(GenericExtensions::GetRandom(clips), volume);
 }
 
 void CharacterMotor::OnDrawAids(Stage::Aids& aids) {

@@ -19,7 +19,7 @@ void FictionGlobalObjects::OnBecomeInstance() {
 void FictionGlobalObjects::OnNewStory(Story& story) {
     m_currentStory = story.shared_from_this();
     story.AddTags(m_tags, everyPlayer);
-    for (const auto& [counter, value] : m_counters) story.AddCounter(counter, value, false, Counters::Free, 0, 0);
+    for (const auto& [counter, value] : m_counters) story.AddCounter(counter, value, false, Counters::free, 0, 0);
 }
 
 void FictionGlobalObjects::AddTag(int tag) {

@@ -6,8 +6,8 @@ namespace {
 
 using RezazidEruraz::Engine::FictionGlobalObjects;
 
-constexpr const char* TagsKey = "Tags";
-constexpr const char* CountersKey = "Counters";
+constexpr const char* tagsKey = "Tags";
+constexpr const char* countersKey = "Counters";
 
 }  // namespace
 
@@ -18,15 +18,15 @@ void FictionGlobalObjectsData::OnCreate() {
 
 void FictionGlobalObjectsData::OnSaveData(Wendrake::GameDataManager::Data& data) {
     const FictionGlobalObjects& globals = *FictionGlobalObjects::instance();
-    data.Add(TagsKey, globals.GetTags());
-    data.Add(CountersKey, globals.GetCounters());
+    data.Add(tagsKey, globals.GetTags());
+    data.Add(countersKey, globals.GetCounters());
 }
 
 void FictionGlobalObjectsData::OnLoadData(const Wendrake::GameDataManager::Data& data) {
     FictionGlobalObjects& globals = *FictionGlobalObjects::instance();
     globals.Clear();
-    if (const auto* tags = data.Find<std::vector<int>>(TagsKey)) globals.AddTags(*tags);
-    if (const auto* counters = data.Find<std::map<int, int>>(CountersKey)) {
+    if (const auto* tags = data.Find<std::vector<int>>(tagsKey)) globals.AddTags(*tags);
+    if (const auto* counters = data.Find<std::map<int, int>>(countersKey)) {
         for (const auto& [counter, value] : *counters) globals.UpdateCounter(counter, value, false, u'=');
     }
 }

@@ -9,7 +9,7 @@
 namespace RezazidEruraz::Engine {
 namespace {
 
-constexpr int MaxCandidates = 3;
+constexpr int maxCandidates = 3;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void FictionStory::Launch() {
     m_manager = Stage::FindComponent<StoryManager>();
     m_manager->onEndStory.Join(this, &FictionStory::OnStoryEnded);
     Wendrake::Language::Initialise();
-    m_manager->Start(file, Wendrake::Language::index(), MaxCandidates);
+    m_manager->Start(file, Wendrake::Language::index(), maxCandidates);
 }
 
 void FictionStory::Launch(const std::string& TagToActivate) {

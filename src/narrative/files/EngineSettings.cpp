@@ -6,7 +6,7 @@ namespace RezazidEruraz::Engine {
 
 void EngineSettings::OnBecomeInstance() {
     Stage::KeepAcrossLoads(GetObject());
-    m_fields = Stage::Nrbf::Decode<EngineSettingsContainer>(ReadRequiredFile(File)).fields;
+    m_fields = Stage::Nrbf::Decode<EngineSettingsContainer>(ReadRequiredFile(file)).fields;
 }
 
 }  // namespace RezazidEruraz::Engine

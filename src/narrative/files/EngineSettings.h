@@ -31,7 +31,7 @@ constexpr Setting<Stage::Nrbf::List<std::string>> languages{"Languages"};
 
 // The root of the settings file.
 struct EngineSettingsContainer {
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.EngineSettingsContainer";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.EngineSettingsContainer";
     static void Members(auto& self, auto visit) { visit("m_fields", self.fields); }
 
     SettingFields fields;
@@ -41,7 +41,7 @@ struct EngineSettingsContainer {
 class EngineSettings final : public Helper::Utilities::SceneSingleton<EngineSettings> {
 public:
     static constexpr const char* objectName = "Engine Settings";
-    static constexpr const char* File = "Rezazid Eruraz/Settings.bytes";
+    static constexpr const char* file = "Rezazid Eruraz/Settings.bytes";
 
     // No setting has a fallback: one that is missing, or of another type, throws.
     template <class T>

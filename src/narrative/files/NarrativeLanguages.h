@@ -10,7 +10,7 @@ namespace RezazidEruraz::Engine {
 class NarrativeLanguages final : public Wendrake::LanguageList {
 public:
     std::vector<std::string> Languages() const override {
-        if (!Stage::Resources::Locate(EngineSettings::File)) return {};
+        if (!Stage::Resources::Locate(EngineSettings::file)) return {};
         return EngineSettings::Get(Settings::languages);
     }
 };

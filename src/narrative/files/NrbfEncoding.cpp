@@ -9,19 +9,19 @@ using namespace RezazidEruraz::Engine;
 // A story object or an effect, of whichever known class.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
-    static Type Declared() { return Type::Class(TreeOf<T>::StoredName); }
+    static Type Declared() { return Type::Class(TreeOf<T>::storedName); }
     static bool Matches(Value value) { return !value.IsNull(); }
 
     static void Read(Value value, std::shared_ptr<T>& into) {
         const std::string_view name = value.ClassName();
         const bool known = AnyConcreteClass<TreeOf<T>>([&]<class Class>(std::type_identity<Class>) {
-            if (name != Class::StoredName) return false;
+            if (name != Class::storedName) return false;
             auto made = std::make_shared<Class>();
             Codec<Class>::Read(value, *made);
             into = std::move(made);
             return true;
         });
-        if (!known) Value::Refuse(TreeOf<T>::StoredName);
+        if (!known) Value::Refuse(TreeOf<T>::storedName);
     }
 
     static Item Write(const std::shared_ptr<T>& pointer) {
@@ -42,7 +42,7 @@ Item Codec<PlayersMask>::Write(const PlayersMask& mask) {
     const Type bitArray = Type::Class("System.Collections.BitArray");
     Item bits = Item::Instance(bitArray);
     WriteMember(bits, "m_array", std::vector{mask.Value()});
-    WriteMember(bits, "m_length", PlayersMask::MaxPlayers);
+    WriteMember(bits, "m_length", PlayersMask::maxPlayers);
     WriteMember(bits, "_version", 0);
 
     Item item = Item::Instance(Declared());

@@ -8,7 +8,7 @@ namespace RezazidEruraz::Engine {
 // The root of a stream of story objects, or of their used flags.
 template <class T>
 struct ObjectsContainer {
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.ObjectsContainer";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.ObjectsContainer";
     static void Members(auto& self, auto visit) { visit(Stage::Stored::Property("objects"), self.objects); }
 
     Stage::Nrbf::ObjectArray<T> objects;

@@ -15,12 +15,12 @@ using protozero::pbf_writer;
 using Stage::Stored::Member;
 using Stage::Stored::Record;
 
-constexpr std::uint32_t FirstSubtypeNumber = 100;
+constexpr std::uint32_t firstSubtypeNumber = 100;
 // Most lists of children and of hashes fit in this, and so are allocated once.
-constexpr std::size_t UsualListLength = 4;
+constexpr std::size_t usualListLength = 4;
 
 struct FictionObjectsContainer {
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.FictionObjectsContainer";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.FictionObjectsContainer";
     static void Members(auto& self, auto visit) { visit(Stage::Stored::Field("objs", 1), self.objs); }
 
     FictionObjects objs;
@@ -67,7 +67,7 @@ struct Decoder {
         if constexpr (!std::is_abstract_v<Level>) {
             if (!made) made = std::make_shared<Level>();
         }
-        if (!made) Fail(fmt::format("unknown kind of {}", Level::StoredName));
+        if (!made) Fail(fmt::format("unknown kind of {}", Level::storedName));
         ReadMembers(message, *made);
         return made;
     }
@@ -76,12 +76,12 @@ struct Decoder {
     static std::shared_ptr<Level> MakeSubtype(pbf_reader message) {
         std::shared_ptr<Level> made;
         const auto tryMake = [&]<class Subclass>(std::type_identity<Subclass>, std::uint32_t place) {
-            if (message.tag() != FirstSubtypeNumber + place) return false;
+            if (message.tag() != firstSubtypeNumber + place) return false;
             made = Make<Subclass>(Nested(message));
             return true;
         };
         if constexpr (!std::is_final_v<Level>) {
-            while (message.next() && (message.tag() < FirstSubtypeNumber || !DirectSubclasses<Level>::Any(tryMake))) {
+            while (message.next() && (message.tag() < firstSubtypeNumber || !DirectSubclasses<Level>::Any(tryMake))) {
                 message.skip();
             }
         }
@@ -122,7 +122,7 @@ struct Decoder {
     }
 
     static void Read(pbf_reader& field, std::vector<int>& values) {
-        values.reserve(UsualListLength);
+        values.reserve(usualListLength);
         if (field.wire_type() != pbf_wire_type::length_delimited) return Read(field, values.emplace_back());
         for (const int packed : field.get_packed_int32()) values.push_back(packed);
     }
@@ -140,7 +140,7 @@ struct Encoder {
         if constexpr (std::is_polymorphic_v<Level>) {
             DirectSubclasses<Level>::Any([&]<class Subclass>(std::type_identity<Subclass>, std::uint32_t place) {
                 const auto* derived = dynamic_cast<const Subclass*>(&record);
-                if (derived) Write(message, FirstSubtypeNumber + place, *derived);
+                if (derived) Write(message, firstSubtypeNumber + place, *derived);
                 return derived != nullptr;
             });
         }

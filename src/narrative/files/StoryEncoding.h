@@ -10,7 +10,7 @@ namespace RezazidEruraz::Engine {
 
 // What a story's info file holds.
 struct Infos {
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Infos";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Infos";
     static void Members(auto& self, auto visit) { visit(Stage::Stored::Field("players", 1), self.players); }
 
     std::int16_t players = 0;

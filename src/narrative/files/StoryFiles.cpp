@@ -18,9 +18,9 @@ using Snapshot = ObjectsContainer<IFictionObject::PersistentData>;
 
 Stage::RunState<Stage::Worker> decoder;
 
-// "<Folder>/harbour/night/night"
+// "<folder>/harbour/night/night"
 std::string StemOf(std::string_view story) {
-    return fmt::format("{}/{}/{}", StoryFiles::Folder, story, story.substr(story.rfind('/') + 1));
+    return fmt::format("{}/{}/{}", StoryFiles::folder, story, story.substr(story.rfind('/') + 1));
 }
 
 std::runtime_error Missing(std::string_view file) {

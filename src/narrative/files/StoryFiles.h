@@ -12,12 +12,12 @@ namespace RezazidEruraz::Engine {
 std::string ReadRequiredFile(const std::string& file);
 
 // Reads a story's files in the encoding that the settings name, and remembers the used flags of those it has left.
-// A story is named by its folder below `Folder`, such as "harbour/night".
+// A story is named by its folder below `folder`, such as "harbour/night".
 class StoryFiles {
 public:
-    static constexpr std::string_view Folder = "Rezazid Eruraz/Files";
+    static constexpr std::string_view folder = "Rezazid Eruraz/Files";
 
-    // "<Folder>/harbour/night/night_infos.bytes" and "<Folder>/harbour/night/night_0.bytes"
+    // "<folder>/harbour/night/night_infos.bytes" and "<folder>/harbour/night/night_0.bytes"
     static std::string InfosFile(std::string_view story);
     static std::string ObjectsFile(std::string_view story, int language);
 

@@ -4,7 +4,7 @@
 
 // The condition that a tag is on or, when inverse, that it is off.
 struct Tag {
-    static constexpr std::string_view StoredName = "Tag";
+    static constexpr std::string_view storedName = "Tag";
     static void Members(auto& self, auto visit) {
         visit(Stage::Stored::Property("hash", 1), self.hash);
         visit(Stage::Stored::Property("inverse", 2), self.inverse);
@@ -18,7 +18,7 @@ namespace RezazidEruraz::Engine {
 
 // The condition that a counter exists and compares in a certain way with a value.
 struct Counter {
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Counter";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Counter";
     static void Members(auto& self, auto visit) {
         visit(Stage::Stored::Property("hash", 1), self.hash);
         visit(Stage::Stored::Property("symbol", 2), self.symbol);

@@ -17,7 +17,7 @@ using Stage::Stored::Property;
 // Something that happens when a story object is selected, at once or some player turns later.
 class Effect : public std::enable_shared_from_this<Effect> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.Effect";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.Effect";
     static void Members(auto& self, auto visit) { visit(Property("delayed", 1), self.delayed); }
 
     virtual ~Effect() = default;

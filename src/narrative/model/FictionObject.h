@@ -7,7 +7,7 @@ namespace RezazidEruraz::Engine {
 // What all story objects have in common.
 class FictionObject : public IFictionObject {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.FictionObject";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.FictionObject";
     static void Members(auto& self, auto visit) {
         using Stage::Stored::Property;
         visit("m_used", self.m_used);
@@ -64,7 +64,7 @@ private:
 class Node : public FictionObject {
 public:
     using StoredBase = FictionObject;
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Node";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Node";
     static void Members(auto&, auto) {}
 };
 

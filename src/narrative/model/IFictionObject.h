@@ -21,7 +21,7 @@ class IFictionObject {
 public:
     // What an object remembers while its story is in another file.
     struct PersistentData {
-        static constexpr std::string_view StoredName = "RezazidEruraz.Engine.FictionObject+PersistentData";
+        static constexpr std::string_view storedName = "RezazidEruraz.Engine.FictionObject+PersistentData";
         static void Members(auto& self, auto visit) { visit("used", self.used); }
 
         bool used = false;

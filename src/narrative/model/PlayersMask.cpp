@@ -8,7 +8,7 @@ std::string PlayersMask::ToString() const {
     if (Everything()) return "All";
     if (Nothing()) return "None";
     std::string text;
-    for (int player = 0; player < MaxPlayers; ++player) {
+    for (int player = 0; player < maxPlayers; ++player) {
         if (AffectPlayer(player)) text += fmt::format("{}Player {}", text.empty() ? "" : ", ", player + 1);
     }
     return text;

@@ -9,10 +9,10 @@ namespace RezazidEruraz::Engine {
 // A set of players: bit i stands for player i. One made by default holds them all.
 class PlayersMask {
 public:
-    static constexpr int MaxPlayers = 32;
-    static constexpr int AnyPlayer = -1;
+    static constexpr int maxPlayers = 32;
+    static constexpr int anyPlayer = -1;
 
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.PlayersMask";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.PlayersMask";
     static void Members(auto& self, auto visit) { visit(Stage::Stored::Field("m_value", 1), self.m_value); }
 
     PlayersMask() = default;
@@ -22,17 +22,17 @@ public:
     void SetValue(int value) { m_value = value; }
 
     bool AffectPlayer(int player) const {
-        return player == AnyPlayer || (player >= 0 && player < MaxPlayers && (m_value >> player & 1));
+        return player == anyPlayer || (player >= 0 && player < maxPlayers && (m_value >> player & 1));
     }
     bool Nothing() const { return m_value == 0; }
-    bool Everything() const { return m_value == Everyone; }
+    bool Everything() const { return m_value == everyone; }
     PlayersMask Clone() const { return *this; }
     std::string ToString() const;
 
 private:
-    static constexpr int Everyone = ~0;
+    static constexpr int everyone = ~0;
 
-    int m_value = Everyone;
+    int m_value = everyone;
 };
 
 }  // namespace RezazidEruraz::Engine

@@ -10,7 +10,7 @@ namespace RezazidEruraz::Engine {
 class Punchline : public Node {
 public:
     using StoredBase = Node;
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Punchline";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Punchline";
     static void Members(auto& self, auto visit) {
         visit(Stage::Stored::Property("neutral", 1), self.neutral);
         visit(Stage::Stored::Field("m_text", 2), self.m_text);
@@ -35,10 +35,10 @@ private:
 // A line that a character speaks.
 class CustomPunchline final : public Punchline {
 public:
-    static constexpr float UntilSpoken = -1;
+    static constexpr float untilSpoken = -1;
 
     using StoredBase = Punchline;
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.CustomPunchline";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.CustomPunchline";
     static void Members(auto& self, auto visit) {
         using Stage::Stored::Property;
         visit(Property("speaker", 1), self.speaker);
@@ -49,7 +49,7 @@ public:
     }
 
     std::string speaker;
-    float delay = UntilSpoken;  // seconds before the story goes on
+    float delay = untilSpoken;  // seconds before the story goes on
     bool hideSpeaker = true;
     bool visible = true;  // a choice is spoken once it is chosen
     bool strikethrough = false;

@@ -117,7 +117,7 @@ void CharactersFictionDelayer::OnKillStory() {
 }
 
 void CharactersFictionDelayer::AddPunchline(LinePtr line) {
-    const bool untilSpoken = waitForClick || line->delay == CustomPunchline::UntilSpoken;
+    const bool untilSpoken = waitForClick || line->delay == CustomPunchline::untilSpoken;
     Enqueue(std::move(line), untilSpoken ? DelayMode::WaitForSpeaker : DelayMode::Timer);
     if (!m_currentCharacter && m_linesUnderWay < mostLinesAtOnce) ActivatePunchline(Dequeue());
 }

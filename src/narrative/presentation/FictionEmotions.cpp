@@ -12,7 +12,7 @@ void FictionEmotions::OnCreate() {
 
 void FictionEmotions::OnNewStory(Story& story) {
     for (const Wendrake::ProgressiveState& emotion : m_emotions->states) {
-        story.AddCounter(emotion.hash, Stage::RoundToInt(emotion.value()), false, Counters::Free, 0, 0);
+        story.AddCounter(emotion.hash, Stage::RoundToInt(emotion.value()), false, Counters::free, 0, 0);
     }
 }
 

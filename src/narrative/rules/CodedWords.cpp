@@ -11,7 +11,7 @@ namespace RezazidEruraz::Engine {
 namespace {
 
 std::vector<Stage::XmlElement> ReadWords() {
-    const auto table = Stage::XmlElement::Parse(ReadRequiredFile(CodedWords::File));
+    const auto table = Stage::XmlElement::Parse(ReadRequiredFile(CodedWords::file));
     if (table.name != "CodedWordsContainer") throw Stage::CastError("The coded words are not a CodedWordsContainer");
     return table.Child("words").children;
 }

@@ -38,7 +38,7 @@ private:
 class CodedWords final : public Helper::Utilities::SceneSingleton<CodedWords> {
 public:
     static constexpr const char* objectName = "Coded Words";
-    static constexpr const char* File = "Rezazid Eruraz/CodedWords.xml";
+    static constexpr const char* file = "Rezazid Eruraz/CodedWords.xml";
 
     // The table as it is stored: in the first language, without coded forms.
     static std::vector<CodedWord> Get();

@@ -35,9 +35,9 @@ void Counters::CounterBehavior::SetValue(int operand, char16_t operatorToUse) {
 // A loop goes round once only: a value more than the range's width outside stays outside.
 void Counters::CounterBehavior::ApplyBehavior() {
     if (value >= min && value <= max) return;
-    if (behavior == Clamp) {
+    if (behavior == clamp) {
         value = value < min ? min : max;
-    } else if (behavior == Loop) {
+    } else if (behavior == loop) {
         const std::int64_t width = std::int64_t{max} - min + 1;
         value = static_cast<int>(value < min ? value + width : value - width);
     }

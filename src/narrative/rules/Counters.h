@@ -17,9 +17,9 @@ char16_t OperatorOf(std::string_view text);
 // A story's counters, by the hashes of their names.
 class Counters {
 public:
-    static constexpr char16_t Free = u'n';
-    static constexpr char16_t Loop = u'l';
-    static constexpr char16_t Clamp = u'c';
+    static constexpr char16_t free = u'n';
+    static constexpr char16_t loop = u'l';
+    static constexpr char16_t clamp = u'c';
 
     // A value, and how it is brought back into its range after each change.
     struct CounterBehavior {
@@ -27,7 +27,7 @@ public:
         void ApplyBehavior();
 
         int value = 0;
-        char16_t behavior = Free;
+        char16_t behavior = free;
         int min = 0;
         int max = 0;
     };

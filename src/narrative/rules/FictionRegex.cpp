@@ -13,7 +13,7 @@
 namespace RezazidEruraz::Engine::FictionRegex {
 namespace {
 
-constexpr std::size_t TypePart = 1;
+constexpr std::size_t typePart = 1;
 
 struct Substitution {
     Stage::Regex pattern{"<[^>]+>"};
@@ -24,8 +24,8 @@ struct Substitution {
 Stage::RunState<Substitution> substitution;
 
 std::optional<int> TypeOf(std::span<const std::string_view> parts) {
-    if (parts.size() <= TypePart) return std::nullopt;
-    const std::string_view digits = parts[TypePart];
+    if (parts.size() <= typePart) return std::nullopt;
+    const std::string_view digits = parts[typePart];
     int type = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), type);
     return error == std::errc() && end == digits.end() ? std::optional(type) : std::nullopt;

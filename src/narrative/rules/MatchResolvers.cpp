@@ -10,7 +10,7 @@
 namespace RezazidEruraz::Engine {
 namespace {
 
-constexpr std::size_t KeyPart = 2;
+constexpr std::size_t keyPart = 2;
 
 std::string HexOf(const Stage::Color& color) {
     const auto byte = [](float channel) { return Stage::RoundToInt(Stage::Clamp01(channel) * UINT8_MAX); };
@@ -22,10 +22,10 @@ std::string HexOf(const Stage::Color& color) {
 FictionMatchResolver::FictionMatchResolver(std::string_view keyword) : m_type(Stage::NameHash(keyword)) {}
 
 std::string_view FictionMatchResolver::KeyOf(std::span<const std::string_view> parameters) {
-    if (parameters.size() <= KeyPart) {
+    if (parameters.size() <= keyPart) {
         throw std::runtime_error(fmt::format("{} has no key", fmt::join(parameters, " ")));
     }
-    return parameters[KeyPart];
+    return parameters[keyPart];
 }
 
 std::string MatchResolvers::CodedWordResolver::Resolve(std::span<const std::string_view> parameters) {

@@ -30,18 +30,18 @@ namespace MatchResolvers {
 // A coded word, in the case and colour that the settings give it.
 class CodedWordResolver final : public FictionMatchResolver {
 public:
-    static constexpr std::string_view Keyword = "coded";
+    static constexpr std::string_view keyword = "coded";
 
-    CodedWordResolver() : FictionMatchResolver(Keyword) {}
+    CodedWordResolver() : FictionMatchResolver(keyword) {}
     std::string Resolve(std::span<const std::string_view> parameters) override;
 };
 
 // A counter of the current story; -1 when it has none such.
 class CounterResolver final : public FictionMatchResolver {
 public:
-    static constexpr std::string_view Keyword = "counter";
+    static constexpr std::string_view keyword = "counter";
 
-    CounterResolver() : FictionMatchResolver(Keyword) {}
+    CounterResolver() : FictionMatchResolver(keyword) {}
     std::string Resolve(std::span<const std::string_view> parameters) override;
 };
 

@@ -48,7 +48,7 @@ void Tags::BanTags(std::span<const int> tags, PlayersMask mask) {
 
 bool Tags::ContainsTag(const Tag& tag, int player) const {
     const PlayersMask players(PlayersOf(m_activeTags, tag.hash));
-    return players.AffectPlayer(player & (PlayersMask::MaxPlayers - 1)) != tag.inverse;
+    return players.AffectPlayer(player & (PlayersMask::maxPlayers - 1)) != tag.inverse;
 }
 
 bool Tags::ContainsAllTags(std::span<const Tag> tags, int player) const {

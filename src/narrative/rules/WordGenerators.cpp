@@ -5,27 +5,27 @@
 namespace RezazidEruraz::Engine::Generators {
 namespace {
 
-constexpr int SyllableCount = 100;
-constexpr int SyllableLength = 3;
-constexpr std::string_view Syllables =
+constexpr int syllableCount = 100;
+constexpr int syllableLength = 3;
+constexpr std::string_view syllables =
     "ActtisrifkomAlmnalkilgulAneldurmanAsalmtelsemAvoensumAzalcerzocBarraxamgalBarsulendelaBartardagrisBilk"
     "esgulrylBrourtalnalCamadkessavCormimnogtarCronbanlephinDanarbkilbonDanrishbanmasDuradbartroDurkurki"
     "lkarEladargamondElajacamkessEramrintarFedineholmasFedtalalaronFirmerbriltaGalsenxedanGamthfiramGany";
-static_assert(Syllables.size() == SyllableCount * SyllableLength);
+static_assert(syllables.size() == syllableCount * syllableLength);
 
-constexpr int FewestSyllables = 2;
-constexpr int MostSyllables = 4;
-constexpr int WordsPerHyphen = 6;
+constexpr int fewestSyllables = 2;
+constexpr int mostSyllables = 4;
+constexpr int wordsPerHyphen = 6;
 
 }  // namespace
 
 std::string AlienWordsGenerator::Generate(std::string_view) {
-    const int count = Stage::Random::Range(FewestSyllables, MostSyllables + 1);
-    const bool hyphenated = Stage::Random::Range(0, WordsPerHyphen) == 1;
+    const int count = Stage::Random::Range(fewestSyllables, mostSyllables + 1);
+    const bool hyphenated = Stage::Random::Range(0, wordsPerHyphen) == 1;
     std::string word;
     for (int syllable = 1; syllable <= count; ++syllable) {
         if (hyphenated && syllable == count) word += '-';
-        word += Syllables.substr(Stage::Random::Range(0, SyllableCount) * SyllableLength, SyllableLength);
+        word += syllables.substr(Stage::Random::Range(0, syllableCount) * syllableLength, syllableLength);
     }
     return word;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Aids.h"
 #include "interaction/player/PlayerController.h"
+#include "toolkit/utilities/GenericExtensions.h"
 #include "world/camera/GameCamera.h"
 
 namespace Wendrake {
@@ -74,7 +75,7 @@ void SimpleCrowd::OnStart() {
 }
 
 void SimpleCrowd::AddMember(Vec3 position) {
-    const auto& original = crowdTemplates[Stage::Random::Range(0, static_cast<int>(crowdTemplates.size()))];
+    const auto& original = GenericExtensions::GetRandom(crowdTemplates);
     Stage::Transform& member = Stage::Copy(*original, &GetTransform())->GetTransform();
     member.SetPosition(position);
     if (m_crowd.empty()) m_firstScale = member.LocalScale();

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "toolkit/utilities/GenericExtensions.h"
 #include "world/text/Language.h"
 
 namespace Wendrake {
@@ -29,11 +30,6 @@ constexpr float longestFadeIn = 5;
 
 float RandomSign() {
     return Stage::Random::Range(0, 2) == 0 ? -1.f : 1.f;
-}
-
-template <class Item>
-const Item& RandomItem(const std::vector<Item>& items) {
-    return items[Stage::Random::Range(0, static_cast<int>(items.size()))];
 }
 
 }  // namespace
@@ -147,7 +143,7 @@ void End_QuennaGlitch::Reinstall() {
 
 void End_QuennaGlitch::AddToCloud() {
     if (levels.empty()) return;
-    const Stage::Ref<Stage::UiImage> image = ShowScreenshot(RandomItem(levels), timeForEachLevel);
+    const Stage::Ref<Stage::UiImage> image = ShowScreenshot(GenericExtensions::GetRandom(levels), timeForEachLevel);
     if (!image) return;
     image->color.a = 0;
     m_glitchImages.push_back({.image = image, .lifeTime = timeForEachLevel});
@@ -174,7 +170,7 @@ Stage::Ref<Stage::UiImage> End_QuennaGlitch::ShowScreenshot(const LevelGlitched&
     displayImage->Rectangle().SetAnchoredPosition({Stage::Random::Range(imageOffsetRandom.x, imageOffsetRandom.y),
                                                    Stage::Random::Range(imageOffsetRandom.z, imageOffsetRandom.w)});
     transform.SetLocalScale({RandomSign(), RandomSign(), 1});
-    displayImage->SetSprite(RandomItem(level.images));
+    displayImage->SetSprite(GenericExtensions::GetRandom(level.images));
 
     const Stage::Ref<Stage::Object> copy = Stage::Copy(displayImage->GetObject(), transform.Parent());
     copy->SetActive(true);

@@ -9,7 +9,7 @@ namespace Helper::Serialization {
 // The root of a stream that holds a row of objects.
 template <class T>
 struct ObjectsContainer {
-    static constexpr std::string_view StoredName = "Helper.Serialization.ObjectsContainer";
+    static constexpr std::string_view storedName = "Helper.Serialization.ObjectsContainer";
     static void Members(auto& self, auto visit) { visit(Stage::Stored::Property("values"), self.values); }
 
     Stage::Nrbf::ObjectArray<T> values;
@@ -18,7 +18,7 @@ struct ObjectsContainer {
 // A colour as files store it.
 class SerializableColor {
 public:
-    static constexpr std::string_view StoredName = "Helper.Serialization.SerializableColor";
+    static constexpr std::string_view storedName = "Helper.Serialization.SerializableColor";
     static void Members(auto& self, auto visit) {
         visit("m_r", self.m_color.r);
         visit("m_g", self.m_color.g);
@@ -41,7 +41,7 @@ namespace Custom::Serialization {
 class SerializableAnimationCurve {
 public:
     struct Key {
-        static constexpr std::string_view StoredName = "Custom.Serialization.SerializableAnimationCurve+Key";
+        static constexpr std::string_view storedName = "Custom.Serialization.SerializableAnimationCurve+Key";
         static void Members(auto& self, auto visit) {
             using Stage::Stored::Property;
             visit(Property("time"), self.time);
@@ -56,7 +56,7 @@ public:
         float outTangent = 0;
     };
 
-    static constexpr std::string_view StoredName = "Custom.Serialization.SerializableAnimationCurve";
+    static constexpr std::string_view storedName = "Custom.Serialization.SerializableAnimationCurve";
     static void Members(auto& self, auto visit) { visit("m_keys", self.m_keys); }
 
     SerializableAnimationCurve() : SerializableAnimationCurve(Stage::Curve::Linear()) {}

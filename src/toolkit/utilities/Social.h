@@ -14,7 +14,7 @@ public:
     using Progress = std::vector<Stage::AchievementProgress>;
 
     struct Achievement {
-        static constexpr std::string_view StoredName = "Helper.Social.Social+Achievement";
+        static constexpr std::string_view storedName = "Helper.Social.Social+Achievement";
         static void Members(auto& self, auto visit) {
             visit("name", self.name);
             visit("ids", self.ids);

@@ -22,7 +22,7 @@ public:
     // The save record.
     class Data {
     public:
-        static constexpr std::string_view StoredName = "GameDataManager+Data";
+        static constexpr std::string_view storedName = "GameDataManager+Data";
         static void Members(auto& self, auto visit) {
             visit("m_scene", self.m_scene);
             visit("m_checkpoint", self.m_checkpoint);

@@ -31,7 +31,7 @@ struct State {
 Stage::RunState<State> state;
 
 std::string FirstChoice() {
-    const bool isFirstLaunch = Stage::Preferences::Int(Language::FirstLaunchDonePref) < 1;
+    const bool isFirstLaunch = Stage::Preferences::Int(Language::firstLaunchDonePref) < 1;
     std::string name = isFirstLaunch ? Language::GetSystemLanguage()
                                      : Stage::Preferences::String(Language::LanguagePlayerPref, english);
     if (name.starts_with(chinese)) name = chinese;

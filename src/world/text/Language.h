@@ -13,7 +13,7 @@ class Language final : public Helper::UI::LanguageSource {
 public:
     static constexpr std::string_view LanguagePlayerPref = "Language";
     // Set to 1, by the title screen, once the player has had the chance to choose.
-    static constexpr std::string_view FirstLaunchDonePref = "FirstLaunchDone";
+    static constexpr std::string_view firstLaunchDonePref = "FirstLaunchDone";
     static constexpr std::string_view resourceFolder = "Data/Text/";
 
     // Chooses the stored language, or on a first launch the device's. Only the first call counts, and all that needs

@@ -13,7 +13,7 @@ namespace Wendrake::TextManager {
 // One table in one language, as its file stores it.
 struct LineCollection {
     struct Line {
-        static constexpr std::string_view StoredName = "TextManager+LineCollection+Line";
+        static constexpr std::string_view storedName = "TextManager+LineCollection+Line";
         static void Members(auto& self, auto visit) {
             visit("m_hash", self.hash);
             visit("m_text", self.text);
@@ -23,7 +23,7 @@ struct LineCollection {
         std::string text;
     };
 
-    static constexpr std::string_view StoredName = "TextManager+LineCollection";
+    static constexpr std::string_view storedName = "TextManager+LineCollection";
     static void Members(auto& self, auto visit) { visit("lines", self.lines); }
 
     std::vector<Line> lines;

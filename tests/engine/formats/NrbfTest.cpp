@@ -16,7 +16,7 @@ std::string StoredFile(const std::string& name) {
 }
 
 struct Save {
-    static constexpr std::string_view StoredName = "GameDataManager+Data";
+    static constexpr std::string_view storedName = "GameDataManager+Data";
     static void Members(auto& self, auto visit) {
         visit("m_scene", self.scene);
         visit("m_checkpoint", self.checkpoint);
@@ -30,7 +30,7 @@ struct Save {
 };
 
 struct Achievement {
-    static constexpr std::string_view StoredName = "Helper.Social.Social+Achievement";
+    static constexpr std::string_view storedName = "Helper.Social.Social+Achievement";
     static void Members(auto& self, auto visit) {
         visit("name", self.name);
         visit("ids", self.ids);

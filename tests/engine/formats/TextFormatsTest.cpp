@@ -10,7 +10,7 @@ using Stage::SerializationError;
 using Stage::XmlElement;
 
 struct Order {
-    static constexpr std::string_view StoredName = "Order";
+    static constexpr std::string_view storedName = "Order";
     static void Members(auto& self, auto visit) {
         visit("name", self.name);
         visit("id", self.id);

@@ -16,7 +16,7 @@ TEST(Input, APressAndReleaseWithinOneFrameShowsForExactlyThatFrame) {
     Input::Queue(PointerInput{Release, {11, 21}});
     const auto states = [] {
         return std::array{Input::KeyPressed(Key::Escape), Input::KeyHeld(Key::Escape), Input::KeyReleased(Key::Escape),
-                          Input::PointerPressed(),        Input::PointerHeld(),        Input::PointerReleased()};
+                          Input::PointerHeld(), Input::PointerReleased()};
     };
     EXPECT_THAT(states(), testing::Each(false));
     game.Step();

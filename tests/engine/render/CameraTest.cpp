@@ -21,7 +21,7 @@ TEST_F(CameraTest, ProjectionsRaysAndThePictureAgree) {
         camera.orthographic = orthographic;
         const Vec3 onScreen = camera.WorldToScreenPoint(point);
         EXPECT_THAT(Picture::Take().BoxOf(Colors::white).Center(), Near(Vec2(onScreen), 1));
-        EXPECT_THAT(camera.ScreenToWorldPoint(onScreen), Near(point));
+        EXPECT_THAT(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point)), Near(point));
         const Ray ray = camera.ScreenPointToRay(onScreen);
         EXPECT_THAT(ray.At(Distance(ray.origin, point)), Near(point));
     }

@@ -142,11 +142,9 @@ TEST_F(Pointers, WhatTheInterfaceLeavesGoesThroughVolumesToAColliderThatListens)
               "World");
     Listen("Wall");
     hand.Tap(Vec2(50, 250));
-    EXPECT_TRUE(IsPointerOverUi());
     EXPECT_THAT(Heard(), testing::IsEmpty());
 
     hand.Press({600, 300});
-    EXPECT_FALSE(IsPointerOverUi());
     EXPECT_THAT(Heard(), ElementsAre("Wall enter", "Wall down"));
     EXPECT_THAT(last.hit.worldPosition, Near(Vec3(2, 1, -1), 0.01f));
 }

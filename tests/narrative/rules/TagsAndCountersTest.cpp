@@ -68,7 +68,7 @@ TEST(Counters, AnAbsentOneFailsConditionsAndIsMadeByItsFirstUpdate) {
     EXPECT_FALSE(counters.Satisfy(std::vector<Counter>{{1, u'<', 5}}));
     counters.UpdateCounter(1, 4, false, u'-');
     counters.UpdateCounter(2, 1, true, u'*');
-    counters.AddCounter(2, 9, false, Counters::Free, 0, 0);
+    counters.AddCounter(2, 9, false, Counters::free, 0, 0);
     EXPECT_TRUE(counters.Satisfy(std::vector<Counter>{{1, u'<', 5}, {2, u'≤', 4}, {2, u'≥', 4}}));
     EXPECT_THAT(game.TakeWarnings(), testing::ElementsAre(testing::StartsWith("The key 2 is already used")));
 }

@@ -12,7 +12,7 @@ using Custom::Serialization::SerializableAnimationCurve;
 using Helper::Serialization::SerializableColor;
 
 struct Shelf {
-    static constexpr std::string_view StoredName = "Test.Shelf";
+    static constexpr std::string_view storedName = "Test.Shelf";
     static void Members(auto& self, auto visit) {
         visit("label", self.label);
         visit("locked", self.locked);

@@ -10,7 +10,7 @@ namespace RezazidEruraz::Engine::Effects {
 // Declares a counter, with the range that it loops in or is clamped to.
 class ActivateCounter final : public ConcreteEffect<ActivateCounter> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.ActivateCounter";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.ActivateCounter";
     static void Members(auto& self, auto visit) {
         visit(Property("hash", 1), self.hash);
         visit(Property("effectValue", 2), self.effectValue);
@@ -23,7 +23,7 @@ public:
     int hash = 0;
     int effectValue = 0;
     bool valueIsCounter = false;
-    char16_t behavior = Counters::Free;
+    char16_t behavior = Counters::free;
     int min = 0;
     int max = 0;
 
@@ -34,7 +34,7 @@ private:
 // Changes a counter.
 class UpdateCounter final : public ConcreteEffect<UpdateCounter> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.UpdateCounter";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.UpdateCounter";
     static void Members(auto& self, auto visit) {
         visit(Property("hash", 1), self.hash);
         visit(Property("effectValue", 2), self.effectValue);
@@ -54,7 +54,7 @@ private:
 // Removes counters.
 class DeactivateCounters final : public ConcreteEffect<DeactivateCounters> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateCounters";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateCounters";
     static void Members(auto& self, auto visit) { visit(Property("hashedCounters", 1), self.hashedCounters); }
 
     std::vector<int> hashedCounters;
@@ -66,7 +66,7 @@ private:
 // Changes a counter that outlives the story and is saved.
 class UpdateGlobalCounter final : public ConcreteEffect<UpdateGlobalCounter> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.UpdateGlobalCounter";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.UpdateGlobalCounter";
     static void Members(auto& self, auto visit) {
         visit(Property("hash", 1), self.hash);
         visit(Property("effectValue", 2), self.effectValue);
@@ -86,7 +86,7 @@ private:
 // Removes global counters.
 class DeactivateGlobalCounters final : public ConcreteEffect<DeactivateGlobalCounters> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateGlobalCounters";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateGlobalCounters";
     static void Members(auto& self, auto visit) { visit(Property("hashedCounters", 1), self.hashedCounters); }
 
     std::vector<int> hashedCounters;

@@ -19,7 +19,7 @@ namespace RezazidEruraz::Engine::Effects {
 class AnimatorEffect : public Effect {
 public:
     using StoredBase = Effect;
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.AnimatorEffect";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.AnimatorEffect";
     static void Members(auto& self, auto visit) {
         visit(Property("VPID", 1), self.VPID);
         visit(Property("delay", 2), self.delay);
@@ -39,7 +39,7 @@ protected:
 // Sets a trigger of a character's animator.
 class SetTrigger final : public ConcreteEffect<SetTrigger, AnimatorEffect> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.SetTrigger";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.SetTrigger";
     static void Members(auto&, auto) {}
 
 private:
@@ -49,7 +49,7 @@ private:
 // Raises a named event for the scene's listeners.
 class FireEvent final : public ConcreteEffect<FireEvent> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.FireEvent";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.FireEvent";
     static void Members(auto& self, auto visit) { visit(Field("eventName", 1), self.eventName); }
 
     std::string eventName;
@@ -61,7 +61,7 @@ private:
 // Shows or hides the button that clicks a line through.
 class SetForceButtonActive final : public ConcreteEffect<SetForceButtonActive> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.SetForceButtonActive";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.SetForceButtonActive";
     static void Members(auto& self, auto visit) { visit(Field("value", 1), self.value); }
 
     bool value = false;
@@ -73,7 +73,7 @@ private:
 // Names the lines that a disruption may jump to.
 class SetDisruptionPunchlines final : public ConcreteEffect<SetDisruptionPunchlines> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.SetDisruptionPunchlines";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.SetDisruptionPunchlines";
     static void Members(auto& self, auto visit) { visit(Property("punchlines", 1), self.punchlines); }
 
     void Initialize(IStory& story, int language) override;
@@ -89,7 +89,7 @@ private:
 // Offers a disruption button once the line being spoken has ended.
 class UnblockDisruptionPunchline final : public ConcreteEffect<UnblockDisruptionPunchline> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.UnblockDisruptionPunchline";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.UnblockDisruptionPunchline";
     static void Members(auto& self, auto visit) {
         visit(Property("hasDynamicText", 1), self.hasDynamicText);
         visit(Field("m_text", 2), self.text);
@@ -112,7 +112,7 @@ private:
 // Takes a disruption button away.
 class RemoveDisruptionPunchline final : public ConcreteEffect<RemoveDisruptionPunchline> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.RemoveDisruptionPunchline";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.RemoveDisruptionPunchline";
     static void Members(auto& self, auto visit) { visit(Property("hashedTag", 1), self.hashedTag); }
 
     void Initialize(IStory& story, int language) override;

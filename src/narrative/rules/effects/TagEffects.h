@@ -10,7 +10,7 @@ namespace RezazidEruraz::Engine::Effects {
 // Switches tags on.
 class ActivateTags final : public ConcreteEffect<ActivateTags> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.ActivateTags";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.ActivateTags";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("mask", 2), self.mask);
@@ -26,7 +26,7 @@ private:
 // Switches on some of the tags, picked at random.
 class ActivateTagsAmongst final : public ConcreteEffect<ActivateTagsAmongst> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.ActivateTagsAmongst";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.ActivateTagsAmongst";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Field("number", 2), self.number);
@@ -44,7 +44,7 @@ private:
 // Switches all the tags on, or none, by chance.
 class ActivateTagsRandom final : public ConcreteEffect<ActivateTagsRandom> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.ActivateTagsRandom";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.ActivateTagsRandom";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("percent", 2), self.percent);
@@ -62,7 +62,7 @@ private:
 // Switches tags off for the rest of the story.
 class BanishTags final : public ConcreteEffect<BanishTags> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.BanishTags";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.BanishTags";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("mask", 2), self.mask);
@@ -78,7 +78,7 @@ private:
 // Switches tags off.
 class DeactivateTags final : public ConcreteEffect<DeactivateTags> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateTags";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateTags";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("mask", 2), self.mask);
@@ -94,7 +94,7 @@ private:
 // Switches off some of the tags, picked at random.
 class DeactivateTagsAmongst final : public ConcreteEffect<DeactivateTagsAmongst> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateTagsAmongst";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateTagsAmongst";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("number", 2), self.number);
@@ -112,7 +112,7 @@ private:
 // Switches all the tags off, or none, by chance.
 class DeactivateTagsRandom final : public ConcreteEffect<DeactivateTagsRandom> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateTagsRandom";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateTagsRandom";
     static void Members(auto& self, auto visit) {
         visit(Property("hashedTags", 1), self.hashedTags);
         visit(Property("percent", 2), self.percent);
@@ -130,7 +130,7 @@ private:
 // Switches on tags that outlive the story and are saved.
 class ActivateGlobalTags final : public ConcreteEffect<ActivateGlobalTags> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.ActivateGlobalTags";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.ActivateGlobalTags";
     static void Members(auto& self, auto visit) { visit(Property("hashedTags", 1), self.hashedTags); }
 
     std::vector<int> hashedTags;
@@ -142,7 +142,7 @@ private:
 // Switches global tags off.
 class DeactivateGlobalTags final : public ConcreteEffect<DeactivateGlobalTags> {
 public:
-    static constexpr std::string_view StoredName = "RezazidEruraz.Engine.Effects.DeactivateGlobalTags";
+    static constexpr std::string_view storedName = "RezazidEruraz.Engine.Effects.DeactivateGlobalTags";
     static void Members(auto& self, auto visit) { visit(Property("hashedTags", 1), self.hashedTags); }
 
     std::vector<int> hashedTags;

@@ -6,6 +6,7 @@
 #include "engine/maths/Ground.h"
 #include "engine/navigation/NavAgent.h"
 #include "scenes/agents/football/Ball.h"
+#include "toolkit/utilities/GenericExtensions.h"
 
 namespace Wendrake {
 namespace {
@@ -154,8 +155,7 @@ std::vector<Vec3> FootballerAgent::Aims() const {
 Kick FootballerAgent::Pass(const std::vector<Vec3>& candidates) {
     m_controls = 0;
     const bool alongPath = m_aimForTarget && target && IsInFront(GetTransform(), target->Position());
-    const Vec3 aim =
-        alongPath ? target->Position() : candidates[Stage::Random::Range(0, static_cast<int>(candidates.size()))];
+    const Vec3 aim = alongPath ? target->Position() : GenericExtensions::GetRandom(candidates);
     const Vec3 way = aim - Settings().ball->Position();
     const Kick kick = Settings().LongKick(way, Stage::Length(way));
     shoot.Raise();

@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "engine/input/Input.h"
 #include "engine/machines/StateMachine.h"
+#include "toolkit/utilities/GenericExtensions.h"
 
 namespace Wendrake {
 namespace {
@@ -77,7 +78,7 @@ void ActiviteDanse::SendAnyPair(Binome::State from, Danseur::State to) {
     for (const auto& binome : m_binomes) {
         if (binome->GetState() == from) pairs.push_back(binome.get());
     }
-    if (!pairs.empty()) pairs[Stage::Random::Range(0, static_cast<int>(pairs.size()))]->Send(to);
+    if (!pairs.empty()) GenericExtensions::GetRandom(pairs)->Send(to);
 }
 
 bool ActiviteDanse::AllDance() const {
