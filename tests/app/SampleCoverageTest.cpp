@@ -65,8 +65,8 @@ struct PlacedTypes {
 // The concrete effect classes that the sample's story files hold.
 std::set<std::type_index> EffectsInStories() {
     std::set<std::type_index> used;
-    for (const std::filesystem::path infos : Stage::Resources::List(StoryFiles::Folder, "_infos.bytes")) {
-        const std::string name = infos.parent_path().lexically_relative(StoryFiles::Folder).generic_string();
+    for (const std::filesystem::path infos : Stage::Resources::List(StoryFiles::folder, "_infos.bytes")) {
+        const std::string name = infos.parent_path().lexically_relative(StoryFiles::folder).generic_string();
         const Story story(name, 0, 0);
         for (const FictionObjectPtr& object : story.Objects()) {
             for (const auto& effect : object->Effects()) used.emplace(typeid(*effect));
@@ -99,7 +99,7 @@ TEST_F(SampleCoverage, EveryKindOfStoryEffectStandsInAStory) {
     const std::set<std::type_index> used = EffectsInStories();
     std::vector<std::string_view> missing;
     const auto check = [&]<class Kind>(std::type_identity<Kind>) {
-        if (!used.contains(typeid(Kind))) missing.push_back(Kind::StoredName);
+        if (!used.contains(typeid(Kind))) missing.push_back(Kind::storedName);
         return false;
     };
     AnyConcreteClass<Effects::Effect>(check);
