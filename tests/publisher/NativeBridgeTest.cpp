@@ -145,4 +145,18 @@ TEST_F(NativeBridge, IosMessagesBecomeTheSdksResults) {
     EXPECT_EQ(IOSSDKManager::Instance()->Label(), "/IOSSDKManager:IOSSDKManager");
 }
 
+TEST(NativeReceivers, AreNotCopiedWhenTheirSceneIsLoadedAgain) {
+    Testing::Game game;
+    game.AddScene("Receivers", "[{name: IosVeskCallBack, components: [IosVeskCallBack]}]");
+    for (int load = 0; load < 3; ++load) {
+        Scenes::Load("Receivers");
+        game.Step();
+    }
+    EXPECT_EQ(FindComponents<IosVeskCallBack>(Inactive::Include).size(), 1);
+    game.TakeInfos();
+    Phone::Get().PostMessage("IosVeskCallBack", "LogoInCallBack", "200");
+    game.Step();
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("回调登录成功"));
+}
+
 }  // namespace
