@@ -24,6 +24,7 @@ using enum SdkManager_self::VideoType;
 struct NativeBridge : testing::Test {
     NativeBridge() {
         game.Load("[{name: Sdk, components: [SdkManager_self]}, {name: Ios, components: [IosVeskCallBack, FirstIn]}]");
+        game.Step();
         game.TakeInfos();
     }
 
