@@ -28,10 +28,6 @@ void IosVeskCallBack::Describe(Stage::Type<IosVeskCallBack>& type) {
         .Operation("GetUID", &IosVeskCallBack::GetUID);
 }
 
-void IosVeskCallBack::OnCreate() {
-    Stage::KeepAcrossLoads(GetObject());
-}
-
 void IosVeskCallBack::LogoInCallBack(const std::string& message) const {
     if (message != loginAccepted) {
         Results().loginFailed();

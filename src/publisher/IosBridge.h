@@ -4,8 +4,9 @@
 
 namespace Wendrake {
 
-// Receives the iOS side's messages and passes them on as the SDK's results. It outlives scenes.
-class IosVeskCallBack : public Stage::Component {
+// Receives the iOS side's messages and passes them on as the SDK's results. It outlives scenes, and a copy that a scene
+// brings again gives way to it, so that each message is passed on once.
+class IosVeskCallBack final : public VeskSingle<IosVeskCallBack> {
 public:
     static void Describe(Stage::Type<IosVeskCallBack>& type);
 
@@ -13,9 +14,6 @@ public:
     void LogoOutCallBack(const std::string& message) const;
     void ShowVideoCallBack(const std::string& message) const;
     void GetUID(const std::string& message) const;
-
-private:
-    void OnCreate() override;
 };
 
 // The calls into the iOS side. This is the Android build, in which they do nothing.

@@ -24,6 +24,7 @@ using enum SdkManager_self::VideoType;
 struct NativeBridge : testing::Test {
     NativeBridge() {
         game.Load("[{name: Sdk, components: [SdkManager_self]}, {name: Ios, components: [IosVeskCallBack, FirstIn]}]");
+        game.Step();
         game.TakeInfos();
     }
 
@@ -143,6 +144,20 @@ TEST_F(NativeBridge, IosMessagesBecomeTheSdksResults) {
     EXPECT_THAT(game.TakeErrors(),
                 ElementsAre("登出账号成功！", "Account logout succeeded", "登录失败！", "Login failed!"));
     EXPECT_EQ(IOSSDKManager::Instance()->Label(), "/IOSSDKManager:IOSSDKManager");
+}
+
+TEST(NativeReceivers, AreNotCopiedWhenTheirSceneIsLoadedAgain) {
+    Testing::Game game;
+    game.AddScene("Receivers", "[{name: IosVeskCallBack, components: [IosVeskCallBack]}]");
+    for (int load = 0; load < 3; ++load) {
+        Scenes::Load("Receivers");
+        game.Step();
+    }
+    EXPECT_EQ(FindComponents<IosVeskCallBack>(Inactive::Include).size(), 1);
+    game.TakeInfos();
+    Phone::Get().PostMessage("IosVeskCallBack", "LogoInCallBack", "200");
+    game.Step();
+    EXPECT_THAT(game.TakeInfos(), ElementsAre("回调登录成功"));
 }
 
 }  // namespace

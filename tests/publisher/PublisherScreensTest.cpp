@@ -53,6 +53,21 @@ TEST_F(PublisherScreens, TheGameLogsInAndShowsATipAndAnAdvertBeforeAStoryScene) 
     EXPECT_THAT(sdk.Calls(), ElementsAre("LogIn()", "ShowInterstitial()"));
 }
 
+TEST_F(PublisherScreens, TheTipIsHiddenWhenTheSceneThatWaitsIsUnloadedFirst) {
+    Open("Persistent");
+    Testing::Script(game, "LoadScene: 6_Lake");
+    game.Run(1);
+    ASSERT_TRUE(game.Find("Tips/Card").IsActive());
+
+    Scenes::Unload(Scenes::Find("Test"));
+    game.Step();
+    EXPECT_FALSE(game.Find("Tips/Card").IsActive());
+    game.Run(2);
+    EXPECT_FALSE(game.Find("Tips/Card").IsActive());
+    EXPECT_THAT(sdk.Calls(), ElementsAre("LogIn()"));
+    EXPECT_FALSE(Scenes::Find("6_Lake"));
+}
+
 TEST_F(PublisherScreens, AFullyVisibleCanvasAsksForOneInterstitialAndATipHidesItself) {
     game.Load(
         "[{name: Veil, components: [CanvasGroup: {alpha: 0.99}, IntersManager: {canvasGroup: .}, TipsShow: {tip: "

@@ -66,6 +66,7 @@ void Runtime::Step(float seconds) {
     During(Phase::Sound).Raise();
     During(Phase::Layout).Raise();
     During(Phase::Drawing).Raise();
+    m_parts->scenes.ReportDrawn();
     m_parts->sequencer.ResumeAtEndOfFrame();
     lifecycle.DestroyDue();
     During(Phase::EndOfFrame).Raise();

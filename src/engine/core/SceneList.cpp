@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RuntimeParts.h"
+#include "engine/core/Time.h"
 
 namespace Stage {
 namespace {
@@ -35,7 +36,8 @@ std::function<Node()> SceneList::FileReader(std::string_view name) {
     };
 }
 
-Ref<Scene> SceneList::Load(std::string_view name, LoadMode mode, const std::function<Node()>& readFile) {
+Ref<Scene> SceneList::Load(std::string_view name, LoadMode mode, const std::function<Node()>& readFile,
+                           Clock::time_point asked) {
     auto built = std::make_unique<Scene>(std::string(name));
     try {
         ObjectLoader(*built).LoadScene(readFile());
@@ -51,6 +53,7 @@ Ref<Scene> SceneList::Load(std::string_view name, LoadMode mode, const std::func
     if (!scene) return {};  // one of its own components unloaded it
 
     Log::Info("Loaded scene '{}'", scene->Name());
+    m_starting.push_back({scene, asked});
     onLoaded.Raise(*scene);
     return scene;
 }
@@ -89,13 +92,23 @@ void SceneList::ServeRequests() {
 
 void SceneList::Serve(Request& request) {
     if (request.file.valid()) {
-        request.outcome->scene = Load(request.name, request.mode, [&] { return request.file.get(); });
+        request.outcome->scene = Load(
+            request.name, request.mode, [&] { return request.file.get(); }, request.asked);
     } else if (const Ref<Scene> scene = Scenes::Find(request.name)) {
         Unload(scene);
     } else {
         Log::Error("Scene '{}' cannot be unloaded: it is not loaded", request.name);
     }
     request.outcome->done = true;
+}
+
+void SceneList::ReportDrawn() {
+    for (const auto& [scene, asked] : std::exchange(m_starting, {})) {
+        if (!scene) continue;
+        const std::chrono::duration<double, std::milli> took = Clock::now() - asked;
+        Log::Info("Scene '{}' drawn {:.0f} ms after its load was asked for, {:.2f} s after the program started",
+                  scene->Name(), took.count(), Time::SinceProcessStart());
+    }
 }
 
 void SceneList::UnloadAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -18,12 +19,18 @@ class SceneList {
 public:
     explicit SceneList(Lifecycle& lifecycle);
 
-    // `readFile` gives the scene's parsed file, or throws.
-    Ref<Scene> Load(std::string_view name, LoadMode mode, const std::function<Node()>& readFile);
+    using Clock = std::chrono::steady_clock;
+
+    // `readFile` gives the scene's parsed file, or throws. `asked` is when the load was asked for.
+    Ref<Scene> Load(std::string_view name, LoadMode mode, const std::function<Node()>& readFile,
+                    Clock::time_point asked = Clock::now());
     SceneRequest RequestLoad(std::string_view name, LoadMode mode);
     void Unload(Ref<Scene> scene);
     SceneRequest RequestUnload(std::string_view name);
     void ServeRequests();
+    // Once the scenes loaded since the last call have run their first frame, drawing included: logs how long each took
+    // from the request.
+    void ReportDrawn();
     void DestroyEverything();
 
     // A task, for any thread, that reads and parses the file of a scene of the build.
@@ -42,6 +49,11 @@ private:
         LoadMode mode{};
         std::future<Node> file;  // none for an unload
         std::shared_ptr<SceneRequest::Outcome> outcome = std::make_shared<SceneRequest::Outcome>();
+        Clock::time_point asked = Clock::now();
+    };
+    struct Starting {
+        Ref<Scene> scene;
+        Clock::time_point asked;
     };
 
     void Serve(Request& request);
@@ -51,6 +63,7 @@ private:
     std::unique_ptr<Scene> m_kept;
     Ref<Scene> m_active;
     std::deque<Request> m_requests;
+    std::vector<Starting> m_starting;
     std::optional<Worker> m_parser;
 };
 

@@ -13,6 +13,8 @@ float RealDelta();
 // Since the run began, as of the start of this frame.
 double Now();
 double RealNow();
+// Since the process began, the loading of its libraries included: wall-clock time, to a hundredth of a second.
+double SinceProcessStart();
 // 1 during the first frame.
 std::int64_t FrameCount();
 // How far game time is past the last physics step, as a share of a step: for smoothing what physics moves.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
 #include <stb/stb_image_write.h>
 
 namespace Stage {
@@ -64,6 +65,16 @@ Pixel Image::At(int x, int y) const {
 
 void Image::Set(int x, int y, Pixel pixel) {
     if (x >= 0 && x < m_width && y >= 0 && y < m_height) m_pixels[std::size_t(y) * m_width + x] = pixel;
+}
+
+Image Image::Halved() const {
+    Image half(std::max(1, m_width / 2), std::max(1, m_height / 2));
+    if (IsEmpty()) return half;
+    const auto bytes = [](auto& pixels) { return reinterpret_cast<decltype(&pixels.front().r)>(pixels.data()); };
+    stbir_resize_uint8_generic(bytes(m_pixels), m_width, m_height, 0, bytes(half.m_pixels), half.m_width, half.m_height,
+                               0, channels, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                               STBIR_COLORSPACE_LINEAR, nullptr);
+    return half;
 }
 
 }  // namespace Stage

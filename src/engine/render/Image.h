@@ -36,6 +36,9 @@ public:
     static std::optional<Image> FromPng(std::string_view bytes);
     std::string ToPng() const;
 
+    // Half as wide and as high, but never less than one pixel: each pixel is the mean of those it covers.
+    Image Halved() const;
+
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsEmpty() const { return m_pixels.empty(); }

@@ -107,7 +107,13 @@ void Texture::UploadColors() const {
     if (!m_opaque) Premultiply(image.Pixels());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
     if (!m_mayHaveMipmaps || std::max(Width(), Height()) > largestMipmappedSide) return;
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the driver: a software renderer makes them by drawing, and first waits for every frame
+    // still being rasterised, which cost each new picture a frame or two.
+    for (int level = 1; image.Width() > 1 || image.Height() > 1; ++level) {
+        image = image.Halved();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels().data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

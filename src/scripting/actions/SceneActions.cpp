@@ -19,6 +19,16 @@ constexpr std::string_view storyScenes[] = {
 };
 constexpr float tipDuration = 2;  // seconds
 
+// The publisher's tip, on screen for as long as this lives: also when the wait is cut short by the unloading of the
+// scene that waits, which would otherwise leave the tip over every page that follows.
+class ShownTip {
+public:
+    ShownTip() { EventBus::Instance().Dispatch(EventBus::showInterTip, ""); }
+    ShownTip(const ShownTip&) = delete;
+    ShownTip& operator=(const ShownTip&) = delete;
+    ~ShownTip() { EventBus::Instance().Dispatch(EventBus::hideInterTip, ""); }
+};
+
 }  // namespace
 
 void BlackFadeIn::Describe(Stage::Type<BlackFadeIn>& type) {
@@ -61,9 +71,10 @@ void LoadScene::OnEnter() {
 
 Stage::Sequence LoadScene::SwitchAfterPublisher() const {
     Stage::Log::Info("show inters");
-    EventBus::Instance().Dispatch(EventBus::showInterTip, "");
-    co_await Stage::Seconds(tipDuration);
-    EventBus::Instance().Dispatch(EventBus::hideInterTip, "");
+    {
+        const ShownTip tip;
+        co_await Stage::Seconds(tipDuration);
+    }
     try {
         Stage::PublisherSdk::Current().ShowInterstitial();
     } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 #include "toolkit/utilities/Social.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneSearch.h"
+#include "engine/core/Scenes.h"
 #include "toolkit/utilities/DataManager.h"
 #include "toolkit/utilities/SerializableValues.h"
 
@@ -41,6 +43,13 @@ void Social::Describe(Stage::Type<Social>& type) {
 }
 
 void Social::OnCreate() {
+    // Loading its scene again brings a copy of the one kept from before, which gives way to it.
+    m_origin = fmt::format("{}:{}", GetObject().GetScene().Name(), GetObject().Path());
+    const bool isKeptAlready = std::ranges::any_of(
+        Stage::FindComponentsIn<Social>(Stage::Scenes::Kept()), [this](const Stage::Ref<Social>& kept) {
+            return kept.Get() != this && kept->m_origin == m_origin && kept->Description() == Description();
+        });
+    if (isKeptAlready) return Stage::DestroyNow(Stage::Ref(&GetObject()));
     Stage::KeepAcrossLoads(GetObject());
     const std::string platform(Description()->Name());
     for (const auto& [name, ids] : ReadTable()) {

@@ -58,6 +58,18 @@ TEST_F(SpriteTest, TrimmingClearCornersLosesNoPixel) {
     EXPECT_EQ(game.Find<SpriteRenderer>().sprite->Shape().vertices.size(), 5u);
 }
 
+TEST_F(SpriteTest, APictureDrawnFarSmallerShowsTheMeanOfItsPixels) {
+    Image checks(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) checks.Set(x, y, Pixel::From((x + y) % 2 == 0 ? Colors::red : Colors::blue));
+    }
+    WriteSprite(game, "Checks", checks, "{pixelsPerUnit: 64}");
+    game.Load("[{name: Checks, components: [SpriteRenderer: Checks]}]");
+    const Picture picture = Picture::Take();
+    EXPECT_GE(picture.Count(Color(0.5f, 0, 0.5f)), 8 * 8);
+    EXPECT_EQ(picture.Count(Colors::red, 0.2f) + picture.Count(Colors::blue, 0.2f), 0);
+}
+
 TEST_F(SpriteTest, SlicedKeepsItsBorderAndTiledRepeats) {
     Image frame(10, 10, Pixel::From(Colors::red));
     Fill(frame, 2, 2, 6, 6, Colors::blue);

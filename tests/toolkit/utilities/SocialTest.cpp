@@ -59,5 +59,14 @@ TEST_F(SocialTest, ATableWithoutThisPlatformOrADamagedOneIsAnError) {
                 ElementsAre(testing::HasSubstr("no identifier for 'OtherStore'"), testing::HasSubstr("damaged")));
 }
 
+TEST_F(SocialTest, AReloadedSceneBringsNoSecondCopy) {
+    game.AddScene("Achievements", "[{name: Achievements, components: [Social]}]");
+    for (int load = 0; load < 3; ++load) {
+        Stage::Scenes::Load("Achievements");
+        game.Step();
+    }
+    EXPECT_EQ(Stage::FindComponents<Social>(Stage::Inactive::Include).size(), 1);
+}
+
 }  // namespace
 }  // namespace Helper::Social
