@@ -49,7 +49,9 @@ private:
     struct Area;
     struct Member {
         Stage::Ref<Stage::Transform> transform;
-        float scaleX;  // its sign is the way it faces
+        float scaleX;       // its sign is the way it faces
+        Stage::Vec2 drift;  // the way it ambles while nothing else moves it: the way it was last moved
+        Stage::Vec2 velocity{0};
     };
 
     void OnStart() override;
