@@ -38,6 +38,12 @@ float Heard::Level() const {
     return std::hypot(Left(), Right()) / std::numbers::sqrt2_v<float>;
 }
 
+float Heard::Peak() const {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
 float Heard::Frequency() const {
     int rises = 0;
     for (std::size_t i = 2; i < samples.size(); i += 2) rises += samples[i - 2] < 0 && samples[i] >= 0;

@@ -12,6 +12,8 @@ struct Heard {
     float Left() const;
     float Right() const;
     float Level() const;
+    // The largest sample: beyond 1, the mix clips.
+    float Peak() const;
     // Of a single tone, in hertz.
     float Frequency() const;
 

@@ -54,21 +54,35 @@ TEST(SoundRecipeTest, RefusesMistakesAndAnythingThatCouldTouchAFile) {
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr(mistake.second)));
 }
 
-TEST(SoundRecipeTest, TheSamplesLoopsHaveNoSeam) {
+// A clip that plays once begins and ends at rest; a loop leads from its last frame into its first as smoothly as its
+// frames follow one another nearby; and nothing reaches full scale.
+TEST(SoundRecipeTest, TheSamplesClipsNeitherClipNorClick) {
+    constexpr int atRest = INT16_MAX / 100;
+    constexpr int nearby = 200;  // frames
     const Testing::Game game;
-    for (const char* folder : {"Sounds/Music", "Sounds/Ambience"}) {
-        const auto paths = Stage::Resources::List(folder, Stage::AudioClip::suffix);
-        EXPECT_FALSE(paths.empty());
-        for (const std::string& path : paths) {
-            const Stage::Wave& wave = Stage::Resources::Load<Stage::AudioClip>(path)->Samples();
-            const auto left = [&](int frame) {
-                return wave.samples[(frame * wave.channels + std::ssize(wave.samples)) % std::ssize(wave.samples)];
+    const auto paths = Stage::Resources::List("", Stage::AudioClip::suffix);
+    EXPECT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const Stage::Wave& wave = Stage::Resources::Load<Stage::AudioClip>(path)->Samples();
+        EXPECT_LT(std::ranges::max(wave.samples, {}, [](std::int16_t sample) { return std::abs(sample); }), INT16_MAX)
+            << path;
+
+        const bool loops = path.starts_with("Sounds/Music/") || path.starts_with("Sounds/Ambience/");
+        for (int channel = 0; channel < wave.channels; ++channel) {
+            const auto at = [&](int frame) {
+                const int size = std::ssize(wave.samples);
+                return int{wave.samples[(frame * wave.channels + channel + size) % size]};
             };
+            if (!loops) {
+                EXPECT_LE(std::abs(at(0)), atRest) << path;
+                EXPECT_LE(std::abs(at(-1)), atRest) << path;
+                continue;
+            }
             int steepestNearby = 0;
-            for (int frame = 1; frame < 200; ++frame)
-                steepestNearby = std::max({steepestNearby, std::abs(left(frame) - left(frame - 1)),
-                                           std::abs(left(-frame) - left(-frame - 1))});
-            EXPECT_LE(std::abs(left(0) - left(-1)), steepestNearby) << path;
+            for (int frame = 1; frame < nearby; ++frame)
+                steepestNearby = std::max(
+                    {steepestNearby, std::abs(at(frame) - at(frame - 1)), std::abs(at(-frame) - at(-frame - 1))});
+            EXPECT_LE(std::abs(at(0) - at(-1)), steepestNearby) << path << ", channel " << channel;
         }
     }
 }
