@@ -1,4 +1,4 @@
-# Warnings, sanitizers, and what keeps the edit-build-run loop short.
+# Warnings, sanitizers, coverage, and what keeps the edit-build-run loop short.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,6 +14,12 @@ if(WENDRAKE_SANITIZERS)
   add_compile_options(-fsanitize=${WENDRAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${WENDRAKE_SANITIZERS})
+endif()
+
+option(WENDRAKE_COVERAGE "Count the lines and functions that run, for gcov" OFF)
+if(WENDRAKE_COVERAGE)
+  add_compile_options(--coverage)
+  add_link_options(--coverage)
 endif()
 
 find_program(MOLD mold)

@@ -19,10 +19,11 @@ protected:
         Write("Scenes/Faulty.yaml", "objects: [{name: Tree, components: [SpriteRenderer: Absent]}]");
     }
 
-    int Run(std::string_view options, std::string_view launcher = "") const {
+    int Run(std::string_view options, std::string_view launcher = "", std::string_view content = ".") const {
         const std::string command = fmt::format(
-            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY {} '{}/wendrake' --content . --data-dir data {} >output 2>&1",
-            m_folder.Path().string(), launcher, Stage::Files::ProgramFolder().string(), options);
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY {} '{}/wendrake' --content '{}' --data-dir data {} >output "
+            "2>&1",
+            m_folder.Path().string(), launcher, Stage::Files::ProgramFolder().string(), content, options);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -48,6 +49,21 @@ TEST_F(ProgramTest, TakesAScreenshotHeadlessAndInAWindow) {
         const Stage::Image shot = Stage::Image::FromPng(Read("shot.png")).value();
         EXPECT_EQ(std::pair(shot.Width(), shot.Height()), std::pair(400, 300));
         EXPECT_EQ(shot.At(200, 150), Stage::Pixel::From(Stage::Colors::green));
+    }
+}
+
+// The pages where the most components offer aids: the character, crowds, paths, triggers, areas and the camera.
+TEST_F(ProgramTest, DrawsTheAuthoringAidsOfTheSampleWithoutAnError) {
+    const std::string sample = (Stage::Files::ProgramFolder() / "content").string();
+    for (const char* scene : {"Workshop", "4_Village", "6_Lake", "14_Carnaval", "15_Lovers"}) {
+        std::string shots[2];
+        for (const bool aids : {false, true}) {
+            const auto options =
+                fmt::format("--headless {} --scene {} --frames 60 --screenshot shot.png", aids ? "--aids" : "", scene);
+            ASSERT_EQ(Run(options, "", sample), 0) << Read("output");
+            shots[aids] = Read("shot.png");
+        }
+        EXPECT_NE(shots[false], shots[true]) << scene;
     }
 }
 

@@ -153,4 +153,13 @@ TEST_F(Actions, KeepTheCharacterBusyUntilItCanWalkAgain) {
     EXPECT_EQ(Pell().animator()->CurrentState().nameHash, NameHash("Locomotion"));
 }
 
+TEST_F(Actions, TheObsoletePanelReactionTellsTheAuthorSoAfterItsDelay) {
+    OpenWithReactions("ShowInteractionPanelReaction: {}");
+    Act("It");
+    game.Run(0.9f);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
+    game.Run(0.2f);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("This script is obsolete")));
+}
+
 }  // namespace

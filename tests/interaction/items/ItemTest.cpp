@@ -132,6 +132,19 @@ TEST_F(Items, APileIsTakenFromTheTopAndSetInItsPlace) {
     EXPECT_FALSE(ItemAt("Stone")->interactable->IsUsable());
 }
 
+TEST_F(Items, AReactionChangesTheStateOfOneThatNobodyHolds) {
+    Open(std::string(candle) + R"(
+    - name: Match
+      template: Story/Interactable
+      position: [-2, 0, 0]
+      with: {reactions: [ItemStateReaction: {item: /Candle, stateHash: !hash Lit}]})");
+    Act("Match");
+    game.Run(1);
+    EXPECT_FALSE(Pell().HeldItem());
+    EXPECT_TRUE(game.Find("Candle/Lit").IsActive());
+    EXPECT_FALSE(game.Find("Candle/Cold").IsActive());
+}
+
 TEST_F(Items, BothHandsHoldTheHandlesWhicheverWayTheCharacterFaced) {
     Open(R"(
         - name: Pot

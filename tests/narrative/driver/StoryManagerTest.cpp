@@ -1,4 +1,5 @@
 #include "narrative/StoryStage.h"
+#include "narrative/driver/AuthoringAids.h"
 #include "narrative/driver/FictionGlobalObjects.h"
 
 namespace Testing {
@@ -100,6 +101,16 @@ TEST(StoryManager, EffectsReachTheScene) {
     EXPECT_TRUE(stage.game.Find("Gate").IsActive());
     EXPECT_FALSE(stage.game.Find("Shed").IsActive());
     EXPECT_TRUE(stage.game.Find("Force Button").IsActive());
+}
+
+TEST(StoryManager, TheDebuggingRegistryListsAStoryOnce) {
+    StoryStage stage;
+    stage.Start("script: [{say: A, text: one}]");
+    const auto registry = RezazidErurazDebug::instance();
+    registry->AddStory(Story::Current());
+    registry->AddStory(Story::Current());
+    EXPECT_EQ(registry->Stories().size(), 1u);
+    EXPECT_EQ(registry->GetObject().Name(), "Debug");
 }
 
 TEST(GlobalObjects, TagsAndCountersPassFromStoryToStory) {

@@ -108,6 +108,19 @@ TEST(Story, TagEffectsSwitchSomeAllOrNone) {
     }
 }
 
+TEST(Story, AForgottenCounterFailsConditionsUntilItIsCountedAgain) {
+    StoryStage stage;
+    EXPECT_THAT(stage.Start(R"(
+        script:
+          - do: [{declare: N, value: 3}, {declare: M, value: 1}, {forget: N}]
+          - {if: N = 3, say: A, text: kept}
+          - {if: M = 1, say: A, text: the other kept}
+          - do: {count: N + 2}
+          - {if: N = 2, say: A, text: counted from nothing}
+    )"),
+                ElementsAre("the other kept", "counted from nothing", "(end)"));
+}
+
 TEST(Story, UsedFlagsSurviveAVisitToAnotherFileButNotANewStory) {
     for (const char* encoding : {"Protobuf", "NETBinary"}) {
         StoryStage stage({.encoding = encoding, .loadable = {"test", "harbour/night"}});
