@@ -122,10 +122,12 @@ void CharactersFictionDelayer::AddPunchline(LinePtr line) {
     if (!m_currentCharacter && m_linesUnderWay < mostLinesAtOnce) ActivatePunchline(Dequeue());
 }
 
-// A bubble that fails is reported, and the story goes on without that line.
+// A bubble that fails is reported, and the story goes on without that line. A line for nobody leaves the floor to
+// nobody, so that the line after it need not wait.
 void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
-    if (const auto speaker = FindByVPID(m_characters, line->speaker)) {
-        GiveFloorTo(speaker);
+    const auto speaker = FindByVPID(m_characters, line->speaker);
+    GiveFloorTo(speaker);
+    if (speaker) {
         Stage::Contain(*speaker, [&] {
             speaker->bubble()->automaticContinue = !waitForClick;
             speaker->AddDialogLine(*line);

@@ -167,6 +167,17 @@ TEST_F(PacingTest, ALoopOfAbsentSpeakersLetsTheFramesGoOn) {
     EXPECT_TRUE(Manager().RunningStory());
 }
 
+TEST_F(PacingTest, ALineForAnAbsentSpeakerTakesNoTurn) {
+    Play(R"(
+        script:
+          - {say: Ann, text: "Well<?Wait=20>"}
+          - {say: Ghost, text: Boo, delay: 1}
+          - {say: Player, text: "Now<?Wait=20>"}
+    )");
+    game.Run(1.5f);
+    EXPECT_TRUE(Bubble("Player").active() && Bubble("Ann").active());
+}
+
 TEST_F(PacingTest, APassageEndsOnceItHasBeenRead) {
     stories.Write("page", "narration: {Dawn: [{text: It was dawn}, {say: Ann, text: So it was, hold: 3}]}");
     game.Load(R"(
