@@ -5,8 +5,8 @@
 namespace RezazidEruraz::Engine {
 
 std::string PlayersMask::ToString() const {
-    if (Everything()) return "All";
-    if (Nothing()) return "None";
+    if (m_value == everyone) return "All";
+    if (m_value == 0) return "None";
     std::string text;
     for (int player = 0; player < maxPlayers; ++player) {
         if (AffectPlayer(player)) text += fmt::format("{}Player {}", text.empty() ? "" : ", ", player + 1);

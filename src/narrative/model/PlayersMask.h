@@ -24,8 +24,9 @@ public:
     bool AffectPlayer(int player) const {
         return player == anyPlayer || (player >= 0 && player < maxPlayers && (m_value >> player & 1));
     }
-    bool Nothing() const { return m_value == 0; }
-    bool Everything() const { return m_value == everyone; }
+    // Leaves no player in the set, or puts them all in.
+    void Nothing() { m_value = 0; }
+    void Everything() { m_value = everyone; }
     PlayersMask Clone() const { return *this; }
     std::string ToString() const;
 

@@ -64,7 +64,7 @@ TEST(StoryEncoding, ProtocolBuffersComeInAnyOrderAndAbsentMembersKeepTheirDefaul
     EXPECT_EQ(line->GetText(), "Hi");
     EXPECT_THAT(line->Children(), testing::ElementsAre(5, 6));
     EXPECT_EQ(line->delay, -1);
-    EXPECT_TRUE(line->hideSpeaker && line->visible && line->Mask().Everything());
+    EXPECT_TRUE(line->hideSpeaker && line->visible && line->Mask().Value() == -1);
     EXPECT_EQ(dynamic_cast<Effects::SetMaxPunchlines&>(*line->Effects().at(0)).number, 4);
 }
 

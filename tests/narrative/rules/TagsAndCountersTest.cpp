@@ -30,6 +30,12 @@ TEST(PlayersMask, NamesItsPlayers) {
     EXPECT_TRUE(PlayersMask(0).AffectPlayer(-1));
     EXPECT_TRUE(PlayersMask().AffectPlayer(31));
     EXPECT_FALSE(PlayersMask().AffectPlayer(32));
+
+    PlayersMask mask(5);
+    mask.Nothing();
+    EXPECT_FALSE(mask.AffectPlayer(0));
+    mask.Everything();
+    EXPECT_EQ(mask.ToString(), "All");
 }
 
 TEST(Counters, ArithmeticWrapsAndBehavioursBringTheValueBack) {
