@@ -36,6 +36,7 @@ void RandomPlayer::Act(bool thumbIsFree) {
                                   &Self::Drag,
                                   &Self::Drag,
                                   &Self::PressBack,
+                                  &Self::TapThePauseButton,
                                   &Self::DragWhileDoingSomethingElse};
     const int choices = static_cast<int>(gestures.size()) - (thumbIsFree ? 0 : 1);
     if (Time::Scale() == 0 && m_random.Value() < shareOfPausesEnded) {
@@ -50,7 +51,7 @@ void RandomPlayer::TapAnywhere() {
     m_finger.Tap(AnyPoint());
 }
 
-// The pause button is left to the back key and to chance, or little else would ever be tapped.
+// The pause button has a gesture of its own, or little else would ever be tapped.
 void RandomPlayer::TapAControl() {
     auto controls = FindComponents<Selectable>();
     std::erase_if(controls, [](const auto& control) {
@@ -58,6 +59,12 @@ void RandomPlayer::TapAControl() {
     });
     if (controls.empty()) return TapAnywhere();
     m_finger.Tap(controls[m_random.Range(0, static_cast<int>(controls.size()))]->GetObject());
+}
+
+void RandomPlayer::TapThePauseButton() {
+    const Ref<Object> button = FindObject("/Menus/Pause button");
+    if (!button || !button->IsActive()) return TapAnywhere();
+    m_finger.Tap(*button);
 }
 
 void RandomPlayer::TapTheTraveller() {

@@ -19,6 +19,7 @@ private:
     void Act(bool thumbIsFree);
     void TapAnywhere();
     void TapAControl();
+    void TapThePauseButton();
     void TapTheTraveller();
     void Hold();
     void Drag();
