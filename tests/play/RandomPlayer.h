@@ -5,7 +5,8 @@
 
 namespace Testing {
 
-// Taps, drags and presses the back key with no idea of the game, sometimes with two fingers. The seed decides it all.
+// Taps, holds, drags and presses the back key with no idea of the game, sometimes with two fingers. The seed decides it
+// all.
 class RandomPlayer {
 public:
     RandomPlayer(Game& game, std::uint64_t seed) : m_game(game), m_finger(game), m_thumb(game, 1), m_random(seed) {}
@@ -14,9 +15,13 @@ public:
     void Act();
 
 private:
+    // The thumb rests while the finger makes any gesture but this one.
+    void Act(bool thumbIsFree);
     void TapAnywhere();
     void TapAControl();
+    void TapThePauseButton();
     void TapTheTraveller();
+    void Hold();
     void Drag();
     void DragWhileDoingSomethingElse();
     void PressBack();

@@ -6,14 +6,16 @@
 
 namespace Stage {
 
-void Lifecycle::GatherComponents(const Transform& transform, std::vector<Component*>& components) {
+// The transform comes too, as it may run sequences, which must stop with its object.
+void Lifecycle::GatherComponents(Transform& transform, std::vector<Component*>& components) {
+    components.push_back(&transform);
     for (const auto& component : transform.GetObject().m_components) components.push_back(component.get());
-    for (const Transform* child : transform.m_children) GatherComponents(*child, components);
+    for (Transform* child : transform.m_children) GatherComponents(*child, components);
 }
 
 std::vector<Component*> Lifecycle::ComponentsWithin(std::span<Transform* const> roots) {
     std::vector<Component*> components;
-    for (const Transform* root : roots) GatherComponents(*root, components);
+    for (Transform* root : roots) GatherComponents(*root, components);
     return components;
 }
 

@@ -45,7 +45,7 @@ private:
         double moment;
     };
 
-    static void GatherComponents(const Transform& transform, std::vector<Component*>& components);
+    static void GatherComponents(Transform& transform, std::vector<Component*>& components);
     static std::vector<Component*> ComponentsWithin(std::span<Transform* const> roots);
     static bool SpreadActivity(Object& object);
     static void MoveToScene(Object& object, Scene& scene);

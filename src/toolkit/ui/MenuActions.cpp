@@ -61,7 +61,9 @@ void LoadSceneAction::Execute() {
 }
 
 void ReloadCurrentSceneAction::Execute() {
-    ApplicationManager::instance()->LoadScene(Stage::Scenes::Active().Name(), true);
+    const Stage::Scene& own = GetObject().GetScene();
+    const Stage::Scene& scene = &own == &Stage::Scenes::Kept() ? Stage::Scenes::Active() : own;
+    ApplicationManager::instance()->LoadScene(scene.Name(), true);
 }
 
 void QuitApplicationAction::Execute() {

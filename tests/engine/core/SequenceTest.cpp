@@ -54,6 +54,16 @@ TEST_F(Sequences, StopWithTheirObjectButNotWithTheirComponent) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("inactive")));
 }
 
+TEST_F(Sequences, StopWithTheObjectOfTheTransformThatRunsThem) {
+    Object& bare = *Object::Create("Bare");
+    bare.GetTransform().StartSequence(WaitThenMark(Seconds(1), "switched off"));
+    runner->GetTransform().StartSequence(WaitThenMark(Seconds(1), "destroyed"));
+    bare.SetActive(false);
+    Destroy(Ref<Object>(&runner->GetObject()));
+    game.Run(2);
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+}
+
 Sequence SwitchOffOwner(Ref<Runner> runner, [[maybe_unused]] std::shared_ptr<int> held) {
     runner->GetObject().SetActive(false);
     Mark("runs on");

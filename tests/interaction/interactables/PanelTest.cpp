@@ -167,6 +167,15 @@ TEST_F(Panels, GoWithAnObjectThatIsSwitchedOffOrDestroyed) {
     EXPECT_FALSE(game.Find<Stage::ParticleSystem>("B/Sparkle").IsPlaying());
 }
 
+// The panel lingers until the list is next cleaned, and a tap in that time must not act on what is gone.
+TEST_F(Panels, ATapOnTheLingeringPanelOfAnObjectSwitchedOffDoesNothing) {
+    Open("- {name: Bell, template: Story/Interactable, position: [1.5, 0, 0]}");
+    ASSERT_THAT(Labels(), ElementsAre("USE"));
+    game.Find("Bell").SetActive(false);
+    hand.Tap(game.Find("Text 1/Paper"));
+    EXPECT_EQ(Runs("Bell"), 0);
+}
+
 TEST_F(Panels, StayHiddenUntilAllAreShownAgain) {
     Open("- {template: Story/Interactable, position: [2, 0, 0]}");
     InteractionPanels::instance()->HideAll(true, true);

@@ -150,5 +150,18 @@ TEST_F(MenuActions, DeleteAFileOfTheDataFolderIfItIsThere) {
     EXPECT_NO_THROW(game.Find<MenuAction>().Execute());
 }
 
+TEST_F(MenuActions, AReloadTakesThePageThatItStandsOnThoughANeighbourIsActive) {
+    game.AddScene("Page", "[{name: Reload, components: [ReloadCurrentSceneAction]}]");
+    game.AddScene("Annexe", "[name: Shelf]");
+    Stage::Scenes::Load("Page");
+    Stage::Scenes::SetActive(*Stage::Scenes::Load("Annexe", Stage::LoadMode::Additive));
+    const Stage::Ref<Stage::Object> before = &game.Find("Reload");
+
+    game.Find<MenuAction>().Execute();
+    game.Run(2);
+    EXPECT_FALSE(before);
+    EXPECT_THAT(Stage::Scenes::Loaded(), testing::ElementsAre(Stage::Scenes::Find("Page")));
+}
+
 }  // namespace
 }  // namespace Testing

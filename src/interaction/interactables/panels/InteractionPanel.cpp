@@ -127,7 +127,7 @@ void InteractionPanel::BindToAction(InteractionButton& button, int actionIndex) 
 void InteractionPanel::Interact(int interactionIndex) {
     // First, so that the action's own reactions can bring up a fresh panel.
     Hide();
-    if (!m_currentInteractable || !m_interactor) return;
+    if (!m_currentInteractable || !m_currentInteractable->GetObject().IsActive() || !m_interactor) return;
 
     const Stage::Vec3 from = m_interactor->motor()->GetTransform().Position();
     const float distance = Stage::Distance(from, m_currentInteractable->GetTransform().Position());
