@@ -25,9 +25,17 @@ constexpr float screenMargin = 0.06f;
 constexpr float shortPatience = 15;
 constexpr float legibleAlpha = 0.9f;
 
-bool Says(const Text& shown, std::string_view words) {
+bool Says(const Text& shown, std::string_view words, const std::string& language) {
     static Phrasebook phrasebook;
-    return phrasebook.Says(shown.Content(), words, Wendrake::Language::lang());
+    return phrasebook.Says(shown.Content(), words, language);
+}
+
+// A talk goes on in the language that it began in, whatever the game has been switched to since.
+bool SaysInAnyLanguage(const Text& shown, std::string_view words) {
+    for (int language = 0; language < Wendrake::Language::count(); ++language) {
+        if (Says(shown, words, Wendrake::Language::GetLanguageNameAt(language))) return true;
+    }
+    return false;
 }
 
 bool IsOnScreen(Vec2 point) {
@@ -141,7 +149,10 @@ void Player::Swipe(Vec2 from, Vec2 to, float seconds) {
 Ref<Object> Player::FindText(std::string_view text, bool onControl) const {
     for (const Ref<Text>& shown : FindComponents<Text>()) {
         Object& object = shown->GetObject();
-        if (!shown->IsRunning() || !Says(*shown, text)) continue;
+        if (!shown->IsRunning()) continue;
+        if (!(readsAnyLanguage ? SaysInAnyLanguage(*shown, text) : Says(*shown, text, Wendrake::Language::lang()))) {
+            continue;
+        }
         if (GroupEffect::On(object).alpha < legibleAlpha || !IsOnScreen(Hand::ScreenPointOf(object))) continue;
         if (!onControl) return &object;
         const auto control = object.GetComponentInParents<Selectable>();

@@ -64,6 +64,8 @@ public:
     // For taking up a page that is in an unknown state: what does not come soon is passed over, as it may be done
     // already.
     bool skipsWhatIsMissing = false;
+    // Reads a text in whichever language it is shown, not only the game's.
+    bool readsAnyLanguage = false;
     // Once it holds, `CalledAway` is thrown in the middle of whatever they wait for.
     Condition isCalledAway = [] { return false; };
 

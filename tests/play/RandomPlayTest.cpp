@@ -92,6 +92,8 @@ private:
         const testing::ScopedFakeTestPartResultReporter reporter(&ignored);
         Player forgiving(game);
         forgiving.skipsWhatIsMissing = true;
+        // The random player may have changed the language in the middle of a talk.
+        forgiving.readsAnyLanguage = true;
         forgiving.isCalledAway = isOver;
         try {
             PlayLeg(forgiving, page);
