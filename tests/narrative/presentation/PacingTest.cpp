@@ -73,19 +73,23 @@ TEST_F(PacingTest, ASpeakerWhoIsCutOffDoesNotWaitForAClick) {
     EXPECT_EQ(Said("Ann") + Said("Player"), "Three");
 }
 
-TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
-    Play(R"(
+// Ann talks on, and the player may cut in with "Stop", which these lines answer.
+std::string ATalkWithACutIn(std::string_view answer) {
+    return fmt::format(R"(
         script:
-          - {say: Ann, text: Listen, do: {offer: Stop}}
-          - {say: Ann, text: "On and on<?Wait=5>"}
-          - {say: Ann, text: Never said, choices: [{text: Never offered}]}
+          - {{say: Ann, text: Listen, do: {{offer: Stop}}}}
+          - {{say: Ann, text: "On and on<?Wait=5>"}}
+          - {{say: Ann, text: Never said, choices: [{{text: Never offered}}]}}
         disruptions:
           Stop:
             text: Stop
-            then:
-              - {say: Ann, text: Oh, do: {count: Stops + 1}}
-              - {say: Ann, text: "{count Stops} time"}
-    )");
+            then: {}
+    )",
+                       answer);
+}
+
+TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
+    Play(ATalkWithACutIn(R"([{say: Ann, text: Oh, do: {count: Stops + 1}}, {say: Ann, text: "{count Stops} time"}])"));
     EXPECT_THAT(Offered(), IsEmpty());
     EXPECT_TRUE(Says("Ann", "On and on"));
     Choose("Stop");
@@ -98,18 +102,8 @@ TEST_F(PacingTest, ADisruptionIsSaidAndAnsweredOnce) {
 }
 
 TEST_F(PacingTest, ADisruptionWhoseAnswerIsNotSpokenGoesOnAfterIt) {
-    Play(R"(
-        script:
-          - {say: Ann, text: Listen, do: {offer: Stop}}
-          - {say: Ann, text: "On and on<?Wait=5>"}
-          - {say: Ann, text: Never said, choices: [{text: Never offered}]}
-        disruptions:
-          Stop:
-            text: Stop
-            then:
-              - {say: Ann, text: Unheard, silent: true}
-              - {say: Ann, text: After all, choices: [{text: Yes}]}
-    )");
+    Play(ATalkWithACutIn(
+        "[{say: Ann, text: Unheard, silent: true}, {say: Ann, text: After all, choices: [{text: Yes}]}]"));
     EXPECT_TRUE(Says("Ann", "On and on"));
     Choose("Stop");
     EXPECT_TRUE(Says("Ann", "After all"));
