@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "Player.h"
@@ -15,6 +19,12 @@ public:
         std::string name = storyScenes[page.param];
         std::ranges::replace(name, ' ', '_');
         return name;
+    }
+
+    // WENDRAKE_SEED plays the pages on another seed.
+    static std::uint64_t Seed() {
+        const char* seed = std::getenv("WENDRAKE_SEED");
+        return seed ? std::stoull(seed) : 1;
     }
 
 protected:

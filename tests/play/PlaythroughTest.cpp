@@ -25,7 +25,7 @@ using Leg = EveryPage;
 
 TEST_P(Leg, IsPlayedOnItsOwnAndFromEachCheckpointAfterARestart) {
     std::map<int, std::string> saves;
-    Game game;
+    Game game(Seed());
     Player player(game);
     player.Open(scene);
     const std::size_t checkpoints = std::ranges::count_if(FindComponents<Wendrake::Checkpoint>(Inactive::Include),

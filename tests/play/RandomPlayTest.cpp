@@ -18,8 +18,7 @@ constexpr double secondsInEachScene = 5 * 60;
 
 // WENDRAKE_SEED tries another player.
 std::uint64_t Seed() {
-    const char* seed = std::getenv("WENDRAKE_SEED");
-    return seed ? std::stoull(seed) : 1;
+    return EveryPage::Seed();
 }
 
 // A scene in the hands of the random player.
