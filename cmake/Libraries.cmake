@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 bullet openal freetype2 harfbuzz libunibreak libutf8proc imgui libfyaml pugixml libpcre2-8 zlib stb)
+  sdl2 x11 glesv2 bullet openal freetype2 harfbuzz libunibreak libutf8proc imgui libfyaml pugixml libpcre2-8 zlib stb)
 
 add_library(navigation-libraries INTERFACE)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -1,6 +1,7 @@
 #include "publisher/FirstIn.h"
 
 #include "engine/Stage.h"
+#include "engine/core/Runtime.h"
 #include "engine/services/PublisherSdk.h"
 #include "publisher/SdkLog.h"
 
@@ -26,11 +27,13 @@ void BindLoginResults(const Stage::Entity& owner) {
     results.initialisationFailed = {&owner, SdkLog::InitialisationFailed};
 }
 
+// The results belong to the whole run, not to this object, which usually goes with the first scene.
 void FirstIn::OnCreate() {
-    BindLoginResults(*this);
+    const Stage::Entity& run = Stage::Runtime::Current();
+    BindLoginResults(run);
     Stage::PublisherResults& results = Stage::PublisherSdk::Current().results;
-    results.accountSwitched = AccountResult(*this, SdkLog::AccountSwitched, false);
-    results.loggedOut = AccountResult(*this, SdkLog::LoggedOut, false);
+    results.accountSwitched = AccountResult(run, SdkLog::AccountSwitched, false);
+    results.loggedOut = AccountResult(run, SdkLog::LoggedOut, false);
 }
 
 Stage::Sequence FirstIn::LogInSoon() {

@@ -4,7 +4,8 @@
 
 namespace Wendrake {
 
-// Logs the player in shortly after the game starts, and keeps the SDK's logged-in flag true to its results.
+// Logs the player in shortly after the game starts, and keeps the SDK's logged-in flag true to its results for the
+// rest of the run.
 class FirstIn : public Stage::Component {
     void OnCreate() override;
     void OnStart() override { StartSequence(LogInSoon()); }

@@ -88,7 +88,9 @@ public:
     Audience* audience;
 
 private:
+    // As the line pacing does, it leaves alone whatever is not a line.
     void Speak(const FictionObjectPtr& line) {
+        if (!AsLine(line)) return audience->heard.push_back("(not a line)");
         audience->heard.push_back(AsLine(line)->GetText());
         manager->Select(line);
         for (const auto& call : std::exchange(audience->atLineEnd, {})) call();

@@ -146,6 +146,24 @@ TEST_F(NativeBridge, IosMessagesBecomeTheSdksResults) {
     EXPECT_EQ(IOSSDKManager::Instance()->Label(), "/IOSSDKManager:IOSSDKManager");
 }
 
+TEST(FirstIn, ItsAccountResultsOutliveItsScene) {
+    Testing::Game game;
+    game.AddScene("Start", "[{name: Login, components: [FirstIn]}]");
+    game.AddScene("Next", "[]");
+    Scenes::Load("Start");
+    game.Step();
+    PublisherSdk::Current().isLoggedIn = true;  // so that it stays with its scene
+    game.Run(1);
+    Scenes::Load("Next");
+    game.Step();
+    ASSERT_FALSE(FindObject("Login"));
+
+    PublisherSdk::Current().LogOut();
+    game.Step(2);
+    EXPECT_FALSE(PublisherSdk::Current().isLoggedIn);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("登出账号成功！", "Account logout succeeded"));
+}
+
 TEST(NativeReceivers, AreNotCopiedWhenTheirSceneIsLoadedAgain) {
     Testing::Game game;
     game.AddScene("Receivers", "[{name: IosVeskCallBack, components: [IosVeskCallBack]}]");

@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
 
 namespace Stage {
 namespace {
@@ -27,8 +29,13 @@ void FrameLoop::Run(std::optional<std::int64_t> frameLimit) {
     }
 }
 
+// A display that has gone away ends the game as a request to quit does.
 void FrameLoop::StepInRealTime() {
     WaitForNextFrame();
+    if (Window::DisplayLost()) {
+        Log::Warning("The display of the window has gone away: the game ends");
+        return m_runtime.Quit();
+    }
     HandleEvents();
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(m_frameStart, now);

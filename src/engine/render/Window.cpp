@@ -1,9 +1,12 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <fmt/format.h>
 
 namespace Stage {
@@ -35,6 +38,25 @@ void AskForOpenGlEs3() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+std::atomic<bool> displayLost = false;
+
+// Left to itself, the X library ends the program here and then, in its exit handlers, waits for ever on the connection
+// that has just broken. Instead the call that found the break returns, and the frame loop ends the game.
+int OnBrokenConnection(::Display*) {
+    displayLost = true;
+    return 0;
+}
+
+void KeepRunning(::Display*, void*) {}
+
+void WatchTheConnection(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    XSetIOErrorHandler(OnBrokenConnection);
+    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
 }
 
 // The drivers stay loaded until the program ends: they are slow to load, and lose memory each time they are unloaded.
@@ -69,6 +91,18 @@ Window::Window(const std::string& title, glm::ivec2 size, unsigned flags)
       m_context(m_window ? SDL_GL_CreateContext(m_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!m_context) throw NoOpenGl();
     if (flags & SDL_WINDOW_RESIZABLE) SDL_SetWindowMinimumSize(m_window.get(), smallestSize.x, smallestSize.y);
+    WatchTheConnection(m_window.get());
+}
+
+// Closing a window or its context waits for the display's answer, which would never come.
+Window::~Window() {
+    if (!displayLost) return;
+    m_context.release();
+    m_window.release();
+}
+
+bool Window::DisplayLost() {
+    return displayLost;
 }
 
 glm::ivec2 Window::Size() const {

@@ -23,6 +23,12 @@ public:
     static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size);
     // Needs no display and shows nothing: only its context is of use.
     static std::unique_ptr<Window> Offscreen();
+    // Whether the connection to the display of a window has broken. Nothing shows any more, and the program should end.
+    static bool DisplayLost();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
 
     glm::ivec2 Size() const;
     void SetSize(glm::ivec2 size);

@@ -29,8 +29,12 @@ void StoryManager::Start(const std::string& file, int lang, int maxPunchlines) {
 }
 
 // Handlers and effects reach the scene, which may kill the story or launch another: then this one goes no further.
+// An object from another story, or from a file this one has left, would play its effects on a story that may be gone.
 void StoryManager::Select(FictionObjectPtr object) {
     const std::shared_ptr<Story> story = m_story;
+    if (object && story && story->IndexOf(object) < 0) {
+        return Stage::Log::Error(*this, "An object that is not of the running story cannot be selected");
+    }
     if (object) onSelect.Raise(object);
     if (!m_story) return Stage::Log::Error(*this, "Story is null");
     if (m_story != story) return;
@@ -60,7 +64,12 @@ void StoryManager::FinishStep(FictionObjects candidates) {
     } else {
         const bool playerTurn = std::ranges::all_of(candidates, &IFictionObject::IsPlayerInput);
         if (!playerTurn && candidates.size() > 1) candidates = {PickAtRandom(candidates)};
-        onMoveNext.Raise(candidates, playerTurn);
+        // A system object drawn from among lines has nothing to say, and no one would ever select it.
+        if (!playerTurn && IsSystemObject(*candidates.front())) {
+            StartSequence(SelectNextFrame(candidates.front()));
+        } else {
+            onMoveNext.Raise(candidates, playerTurn);
+        }
     }
 }
 

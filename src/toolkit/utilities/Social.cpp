@@ -43,14 +43,9 @@ void Social::Describe(Stage::Type<Social>& type) {
 }
 
 void Social::OnCreate() {
-    // Loading its scene again brings a copy of the one kept from before, which gives way to it.
     m_origin = fmt::format("{}:{}", GetObject().GetScene().Name(), GetObject().Path());
-    const bool isKeptAlready = std::ranges::any_of(
-        Stage::FindComponentsIn<Social>(Stage::Scenes::Kept()), [this](const Stage::Ref<Social>& kept) {
-            return kept.Get() != this && kept->m_origin == m_origin && kept->Description() == Description();
-        });
-    if (isKeptAlready) return Stage::DestroyNow(Stage::Ref(&GetObject()));
     Stage::KeepAcrossLoads(GetObject());
+    if (TakeOverFromKeptCopy()) return;
     const std::string platform(Description()->Name());
     for (const auto& [name, ids] : ReadTable()) {
         if (!ids.contains(platform))
@@ -58,6 +53,19 @@ void Social::OnCreate() {
         if (!m_localAchievements.emplace(name, ids.at(platform)).second)
             throw std::runtime_error(fmt::format("Two achievements are named '{}'", name));
     }
+}
+
+// Loading its scene again brings a copy of the one kept from before. What the scene binds reaches the copy, so the copy
+// stays, with all that the kept one knew, and the kept one goes.
+bool Social::TakeOverFromKeptCopy() {
+    for (const Stage::Ref<Social>& kept : Stage::FindComponentsIn<Social>(Stage::Scenes::Kept())) {
+        if (kept.Get() == this || kept->m_origin != m_origin || kept->Description() != Description()) continue;
+        m_localAchievements = std::move(kept->m_localAchievements);
+        m_achievements = std::move(kept->m_achievements);
+        Stage::DestroyNow(Stage::Ref(&kept->GetObject()));
+        return true;
+    }
+    return false;
 }
 
 void Social::Authenticate(Stage::Callback<bool> callback) {

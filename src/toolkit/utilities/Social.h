@@ -44,6 +44,8 @@ protected:
     void OnCreate() override;
 
 private:
+    bool TakeOverFromKeptCopy();
+
     std::string m_origin;                                    // the scene and the path that it was loaded from
     std::map<std::string, std::string> m_localAchievements;  // identifiers by name, of those still to be reported
     std::optional<Progress> m_achievements;

@@ -79,7 +79,7 @@ void GameCamera::SetMode(Mode mode, Parameters parameters) {
     if (mode == Mode::FollowPoint) m_target->SetPosition(GetRawTargetPosition());
     if (mode == Mode::Fix && Player()) m_target->SetPosition(player->Position());
     const std::string_view name = modeNames.at(static_cast<std::size_t>(mode));
-    UIDebug::WriteLine(fmt::format("Set camera mode to {}  ({})", name, m_target->Name()), false);
+    UIDebug::WriteLine(fmt::format("Set camera mode to {}  ({})", name, m_target->Name()), true);
 }
 
 void GameCamera::SetSizeMode(SizeMode mode, Parameters parameters) {

@@ -29,6 +29,46 @@ TEST(StoryManager, ALoopOfSystemStepsTakesAFrameEach) {
     EXPECT_THAT(stage.game.TakeErrors(), ElementsAre(HasSubstr("Story is null")));
 }
 
+// Whichever the story draws of a silent step and a line, it goes on to the line after them. Scripts never give such a
+// step, so it is made of objects.
+TEST(StoryManager, ASilentStepDrawnAmongLinesPassesOn) {
+    StoryStage stage;
+    const auto line = [](std::string text) {
+        auto object = std::make_shared<CustomPunchline>();
+        object->SetText(std::move(text), false);
+        return object;
+    };
+    const FictionObjects objects{std::make_shared<Node>(), std::make_shared<Node>(), line("hello"), line("bye")};
+    objects[0]->SetHashedTags({{NameHash("Start"), false}});
+    objects[0]->SetChildren({1, 2});
+    objects[1]->SetChildren({3});
+    objects[2]->SetChildren({3});
+    stage.stories.Write("fork", objects);
+
+    std::set<Lines> outcomes;
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        Stage::Random::Shared() = Stage::RandomGenerator(seed);
+        stage.manager->Start("fork", 0, 3);
+        outcomes.insert(stage.Listen());
+    }
+    EXPECT_THAT(outcomes, ElementsAre(ElementsAre("bye", "(end)"), ElementsAre("hello", "bye", "(end)")));
+}
+
+// A button left over from a story that has been replaced must not reach it.
+TEST(StoryManager, OnlyAnObjectOfTheRunningStoryCanBeSelected) {
+    StoryStage stage;
+    stage.stories.Write("first", "script: [{choices: [{text: go, do: {count: N + 1}}]}]");
+    stage.manager->Start("first", 0, 3);
+    EXPECT_THAT(stage.Listen(), ElementsAre("go"));
+    const FictionObjectPtr stale = std::exchange(stage.audience->offered, {}).at(0);
+    EXPECT_THAT(stage.Start("script: [{choices: [{text: stay}]}]"), ElementsAre("stay"));
+
+    stage.manager->Select(stale);
+    EXPECT_THAT(stage.game.TakeErrors(), ElementsAre(HasSubstr("not of the running story")));
+    EXPECT_EQ(Story::Current()->GetCounterValue(NameHash("N")), -1);
+    EXPECT_THAT(stage.Choose("stay"), ElementsAre("(end)"));
+}
+
 TEST(StoryManager, ADisruptionJumpsToItsLineOnceALineWasSelected) {
     StoryStage stage;
     stage.stories.Write("test", R"(

@@ -59,13 +59,22 @@ TEST_F(SocialTest, ATableWithoutThisPlatformOrADamagedOneIsAnError) {
                 ElementsAre(testing::HasSubstr("no identifier for 'OtherStore'"), testing::HasSubstr("damaged")));
 }
 
-TEST_F(SocialTest, AReloadedSceneBringsNoSecondCopy) {
-    game.AddScene("Achievements", "[{name: Achievements, components: [Social]}]");
+// Each load of the scene asks its own copy for the screen, and the one copy left remembers what was reported.
+TEST_F(SocialTest, AReloadedSceneReachesOneLiveCopyThatKnowsWhatWasReported) {
+    game.WriteContent("Data/achievements.bytes", Testing::ReadFixture("stored/achievements.bytes"));
+    game.AddScene("Achievements", R"(
+        - name: Achievements
+          components: [Social, StateMachine: {states: {Showing: {actions: [Call: [call: Social.ShowAchievements]]}}}]
+    )");
     for (int load = 0; load < 3; ++load) {
         Stage::Scenes::Load("Achievements");
+        game.Step(2);
+        game.Find<Social>().CompleteAchievement("FirstLight", 100);
         game.Step();
     }
     EXPECT_EQ(Stage::FindComponents<Social>(Stage::Inactive::Include).size(), 1);
+    EXPECT_THAT(service.Calls(), ElementsAre("SignIn()", "ShowScreen()", "Load()", "ShowScreen()",
+                                             "Report(ach.first-light, 100)", "ShowScreen()"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/Game.h"
 #include "support/Matchers.h"
 #include "world/camera/GameCamera.h"
@@ -65,6 +66,14 @@ TEST_F(GameCameraTest, EachModeAimsWhereItShould) {
         game.Step();
         EXPECT_THAT(camera->GetRawTargetPosition(), Near(Vec3(x, 0, 0))) << Stage::EnumeratorName(mode);
     }
+}
+
+TEST_F(GameCameraTest, AModeChangeIsWrittenToTheConsoleAndTheLog) {
+    game.Load("[{name: Console, components: [Text, {UIDebug: {text: /Console}}]}]", "Console");
+    camera->SetMode(GameCamera::Mode::Immobile, {});
+    game.Step();
+    EXPECT_EQ(game.Find<Stage::Text>().Content(), "Set camera mode to Immobile  (GameCameraTarget)");
+    EXPECT_THAT(game.TakeInfos(), testing::Contains("Set camera mode to Immobile  (GameCameraTarget)"));
 }
 
 TEST_F(GameCameraTest, EachSizeModeFramesWhatItShouldAndASecondCameraKeepsUp) {
