@@ -5,7 +5,6 @@
 #include "toolkit/animation/Motions.h"
 #include "toolkit/animation/RealTime.h"
 #include "toolkit/geometry/BezierSpline.h"
-#include "toolkit/geometry/TracedMesh.h"
 #include "toolkit/input/AxisAsEvent.h"
 #include "toolkit/input/EscapeButton.h"
 #include "toolkit/input/KeyCallMethod.h"
@@ -40,7 +39,7 @@ namespace Wendrake::ToolkitLayer {
 
 void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Helper::Utilities::ObjectsPooler, MotionlessDestroy>();
-    types.Add<FollowObject, InstantiateObject, SetParentOnAwake, KeyCallMethod, TracedMesh>();
+    types.Add<FollowObject, InstantiateObject, SetParentOnAwake, KeyCallMethod>();
     types.Add<Helper::Social::Social>();
     types.Add<Helper::Utilities::PlaneFader, Helper::Utilities::ApplicationManager>();
     types.Add<Helper::Bezier::BezierSpline>();
