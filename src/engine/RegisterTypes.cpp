@@ -6,6 +6,7 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/RealTime.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/machines/FlowActions.h"
 #include "engine/machines/StateMachine.h"
@@ -48,8 +49,9 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, RigidBody>();
     types.Add<NavSurface, NavArea, NavObstacle, NavAgent>();
     types.Add<NamedPath, Bird>();
+    types.Add<RealTime>();
     types.Add<StateMachine, Actions::Wait, Actions::SendEvent, Actions::ActivateObject, Actions::Call>();
-    types.Add<Actions::StopTime, Actions::SetPreference>();
+    types.Add<Actions::StopTime, Actions::SetPreference, Actions::SetActiveScene>();
     types.Add<Actions::SetVariable, Actions::AddToVariable, Actions::CompareVariable>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();

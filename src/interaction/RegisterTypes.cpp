@@ -41,7 +41,6 @@
 #include "interaction/player/SimpleNavMeshAgentController.h"
 #include "interaction/player/SkeletonAim.h"
 #include "interaction/player/StayInNavmesh.h"
-#include "interaction/player/TouchRing.h"
 #include "interaction/player/WaitForInput.h"
 #include "interaction/screens/CinematicBars.h"
 #include "interaction/screens/Click.h"
@@ -57,7 +56,7 @@
 namespace Wendrake::InteractionLayer {
 
 void RegisterTypes(Stage::TypeRegistry& types) {
-    types.Add<CharacterMotor, Footsteps, CharacterSpeedEmotionEvent, PlayerController, TouchRing, PlayerManager>();
+    types.Add<CharacterMotor, Footsteps, CharacterSpeedEmotionEvent, PlayerController, PlayerManager>();
     types.Add<QueueLeuLeu, StayInNavmesh, SimpleNavMeshAgentController, SkeletonAim, WaitForInput>();
     types.Add<Trigger, PlayerTrigger, SetTriggerOnCollision, GameCameraTriggerEvent, GameCameraSizeTriggerEvent>();
     types.Add<StoryTriggerEvent, FSMTriggerEvent, LoadSceneAdditiveTriggerEvent, RoofTriggerEvent>();

@@ -3,9 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "toolkit/animation/Fades.h"
 #include "toolkit/animation/Motions.h"
-#include "toolkit/animation/RealTime.h"
 #include "toolkit/geometry/BezierSpline.h"
-#include "toolkit/geometry/TracedMesh.h"
 #include "toolkit/input/AxisAsEvent.h"
 #include "toolkit/input/EscapeButton.h"
 #include "toolkit/input/KeyCallMethod.h"
@@ -40,7 +38,7 @@ namespace Wendrake::ToolkitLayer {
 
 void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Helper::Utilities::ObjectsPooler, MotionlessDestroy>();
-    types.Add<FollowObject, InstantiateObject, SetParentOnAwake, KeyCallMethod, TracedMesh>();
+    types.Add<FollowObject, InstantiateObject, SetParentOnAwake, KeyCallMethod>();
     types.Add<Helper::Social::Social>();
     types.Add<Helper::Utilities::PlaneFader, Helper::Utilities::ApplicationManager>();
     types.Add<Helper::Bezier::BezierSpline>();
@@ -50,7 +48,7 @@ void RegisterTypes(Stage::TypeRegistry& types) {
     types.Add<Helper::Animation::EnterFromRightUI, Helper::Animation::ExitToRightUI>();
     types.Add<Helper::UI::MultilangText, Helper::UI::EditableText, UIDebug>();
     types.Add<Helper::UI::ClickableText, Helper::UI::UIParticlesManager>();
-    types.Add<Helper::Animation::RealTime, Helper::Input::AxisAsEvent, ActivateOnlyOnPlatforms>();
+    types.Add<Helper::Input::AxisAsEvent, ActivateOnlyOnPlatforms>();
     types.Add<Helper::Utilities::Popup, Helper::Utilities::EscapeButton, Helper::Utilities::OnOffEvent>();
     types.Add<Helper::UI::ActivatePanelAction, Helper::UI::ConfirmationPopupAction, Helper::UI::DeleteFileAction>();
     types.Add<Helper::UI::LoadSceneAction, Helper::UI::QuitApplicationAction, Helper::UI::ReloadCurrentSceneAction>();

@@ -43,6 +43,31 @@ TEST_F(Workshop, TheStargazerIsIntroducedAndTheAnnexeComesAndGoes) {
     EXPECT_FALSE(Stage::Scenes::Find("Annexe"));
 }
 
+// A neighbour loaded beside the workshop leaves it the active scene, so that the reload starts the workshop over.
+TEST_F(Workshop, TheReloadStartsTheWorkshopOverBesideEitherNeighbour) {
+    const auto reload = [&](const char* neighbour) {
+        SCOPED_TRACE(neighbour);
+        EXPECT_TRUE(Stage::Scenes::Find(neighbour));
+        EXPECT_EQ(Stage::Scenes::Active().Name(), "Workshop");
+        OpenTab("Actions");
+        const Stage::Ref<Stage::Scene> before = Stage::Scenes::Find("Workshop");
+        player.TapButton("Reload the scene");
+        player.WaitFor("the reload", [&] { return !before; });
+        player.WaitForScene("Workshop");
+        EXPECT_FALSE(Stage::Scenes::Find(neighbour));
+        // Where the traveller begins, and sets off from at once.
+        EXPECT_LT(Stage::Distance(player.Position(), {-8, 0, -3}), 3);
+    };
+    player.WalkTo({97, 0, -3});
+    reload("Annexe");
+
+    player.WalkTo("/Interaction/Cupboard");
+    player.TapButton("Open");
+    player.WaitFor("the shelves", [] { return bool(Stage::Scenes::Find("Cupboard")); });
+    game.Run(0.5f);
+    reload("Cupboard");
+}
+
 TEST_F(Workshop, TheTravellerWalksRoundTheCrateAndKnocksTheBall) {
     const Stage::Vec3 crate = game.Find("/Engine/Crate").GetTransform().Position();
     const Stage::Vec3 goal = game.Find("/Engine/Goal").GetTransform().Position();

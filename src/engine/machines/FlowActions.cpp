@@ -70,6 +70,21 @@ void ActivateObject::OnExit() {
     if (undoOnExit && m_switched) m_switched->SetActive(m_wasActive);
 }
 
+void SetActiveScene::Describe(Type<SetActiveScene>& type) {
+    type.Field("scene", &SetActiveScene::scene).AsShorthand();
+}
+
+void SetActiveScene::OnEnter() {
+    if (!Scenes::Find(*scene)) throw std::runtime_error(fmt::format("No scene '{}' is loaded", *scene));
+    OnFrame();
+}
+
+// The scene may be on its way out, with this one.
+void SetActiveScene::OnFrame() {
+    const Ref<Scene> loaded = Scenes::Find(*scene);
+    if (loaded && &Scenes::Active() != loaded.Get()) Scenes::SetActive(*loaded);
+}
+
 void Call::Describe(Type<Call>& type) {
     type.Field("calls", &Call::calls).AsShorthand().Field("onExit", &Call::onExit);
 }

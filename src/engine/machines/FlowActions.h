@@ -72,6 +72,19 @@ private:
     bool m_wasActive = false;
 };
 
+// Keeps a loaded scene the active one, which new objects join and a reload means, for as long as its state lasts: a
+// scene loaded beside another may so leave the role to it. It never finishes.
+class SetActiveScene : public Action {
+public:
+    static void Describe(Type<SetActiveScene>& type);
+
+    Var<std::string> scene;
+
+private:
+    void OnEnter() override;
+    void OnFrame() override;
+};
+
 // Calls operations of objects and components, as a scene event does.
 class Call : public Action {
 public:

@@ -120,7 +120,6 @@ void PlayerController::MoveToPointer(const PointerEvent& event) {
     const Vec3 touched = hit ? hit->point : event.hit.worldPosition;
     const Vec3 target = Stage::Navigation::SamplePosition(touched, navMeshSampleDistance).value_or(touched);
     m_motor->SetDestination(target);
-    onGroundTargeted.Raise(target);
 }
 
 void PlayerController::TogglePlayerInteractivity(bool interactive, bool stopWalk) {

@@ -61,7 +61,6 @@ public:
     bool forceKeepItem = false;  // a tap on the character does nothing
     Stage::LayerMask walkLayer;  // what a touch may land on
     Stage::Event<> OnClick;      // at each press that it accepts
-    Stage::Event<Stage::Vec3> onGroundTargeted;
 
 private:
     void OnAuthoringReset() override;

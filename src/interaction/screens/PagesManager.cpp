@@ -1,11 +1,11 @@
 #include "interaction/screens/PagesManager.h"
 
 #include "engine/Stage.h"
+#include "engine/core/RealTime.h"
 #include "engine/machines/StateMachine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Selection.h"
-#include "toolkit/animation/RealTime.h"
 #include "toolkit/ui/ClickableText.h"
 
 namespace Wendrake {
@@ -49,7 +49,7 @@ void PagesManager::OnCreate() {
 
 void PagesManager::OnFrame() {
     Stage::Vec3 position = pagesContainer->LocalPosition();
-    position.x = Stage::Lerp(position.x, m_targetX, Helper::Animation::RealTime::DeltaFor(*this) * scrollSpeed);
+    position.x = Stage::Lerp(position.x, m_targetX, Stage::RealTime::DeltaFor(*this) * scrollSpeed);
     pagesContainer->SetLocalPosition(position);
 }
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Stage.h"
-#include "toolkit/animation/RealTime.h"
+#include "engine/core/RealTime.h"
 
 namespace Helper::Animation {
 
@@ -56,7 +56,7 @@ void AnimationBase::Rewind(Stage::Callback<> callback) {
 void AnimationBase::RunTowards(float end, Stage::Callback<> callback) {
     m_targetProgress = end;
     m_callback = std::move(callback);
-    m_inRealTime = RealTime::Covers(*this);
+    m_inRealTime = Stage::RealTime::Covers(*this);
     if (progress() == 1 - end) m_delayTimer = m_delay;
     SetEnabled(true);
 }

@@ -1,10 +1,10 @@
 #include "toolkit/ui/InputValidation.h"
 
 #include "engine/Stage.h"
+#include "engine/core/RealTime.h"
 #include "engine/formats/Regex.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "toolkit/animation/RealTime.h"
 
 namespace Helper::UI {
 namespace {
@@ -44,7 +44,7 @@ void InputValidation::OnValueChanged(const std::string& text) {
 }
 
 void InputValidation::OnFrame() {
-    m_timer += Animation::RealTime::DeltaFor(*this);
+    m_timer += Stage::RealTime::DeltaFor(*this);
     if (m_timer <= typingPause) return;
     OnStopWriting();
     SetEnabled(false);

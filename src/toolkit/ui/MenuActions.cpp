@@ -61,9 +61,7 @@ void LoadSceneAction::Execute() {
 }
 
 void ReloadCurrentSceneAction::Execute() {
-    const Stage::Scene& own = GetObject().GetScene();
-    const Stage::Scene& scene = &own == &Stage::Scenes::Kept() ? Stage::Scenes::Active() : own;
-    ApplicationManager::instance()->LoadScene(scene.Name(), true);
+    ApplicationManager::instance()->LoadScene(Stage::Scenes::Active().Name(), true);
 }
 
 void QuitApplicationAction::Execute() {

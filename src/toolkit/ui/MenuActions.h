@@ -61,8 +61,7 @@ private:
     std::string m_name;
 };
 
-// The same, with the scene that it stands in: the active scene may be a neighbour loaded beside it, which alone would
-// leave the player nowhere. One kept across loads stands in no scene, and takes the active one.
+// The same, with the active scene.
 class ReloadCurrentSceneAction : public MenuAction {
 public:
     void Execute() override;

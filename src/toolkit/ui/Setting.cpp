@@ -3,9 +3,9 @@
 #include "engine/Stage.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Decibels.h"
+#include "engine/core/RealTime.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
-#include "toolkit/animation/RealTime.h"
 
 namespace Helper::UI {
 namespace {
@@ -56,7 +56,7 @@ void SliderSetting::OnValueChanged(float sliderValue) {
 
 void SliderSetting::OnFrame() {
     if (m_timer <= 0) return;
-    m_timer -= Animation::RealTime::DeltaFor(*this);
+    m_timer -= Stage::RealTime::DeltaFor(*this);
     if (m_timer <= 0) OnChanged();
 }
 

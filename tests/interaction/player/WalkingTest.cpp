@@ -19,7 +19,6 @@ TEST_F(WalkingTest, GoesWhereTheGroundIsTappedAndSlowsToAStandWithoutOvershootin
         SCOPED_TRACE(testing::PrintToString(place));
         const float allowance = 1.3f + Stage::Distance(PositionOf(), place) / 4;
         hand.Tap(OnScreen(place));
-        EXPECT_THAT(PositionOf("/Touch ring"), Near(place, 0.1f));
 
         float lastStep = 0, nearest = Stage::infinity, strayed = 0;
         Vec3 before = PositionOf();

@@ -150,13 +150,33 @@ TEST_F(PianoTest, MarksShowARandomisedTune) {
     }
 }
 
-TEST_F(PianoTest, AKeyOrPartitionOutOfRangeChangesNothing) {
+TEST_F(PianoTest, AnyNumberButTheRightKeyIsAWrongKey) {
+    PianoWithGUI& piano = Show("");
+    for (const int key : {-1, 6, 99, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(key);
+        piano.PressPianoKey(red);
+        piano.PressPianoKey(key);
+        EXPECT_EQ(piano.currentNoteIndex, 0);
+        EXPECT_FALSE(piano.playing);
+    }
+    EXPECT_EQ(fails, 4);
+}
+
+// The tree sounds a wrong key as itself, and has no sound beyond the sixth.
+TEST_F(PianoTest, TheTreeRefusesAKeyThatItCannotSound) {
+    auto& piano = Load<PianoTree>("{template: Pianos/Tree, position: [0, 0, -4.4]}");
+    piano.PressPianoKey(red);
+    piano.PressPianoKey(6);
+    piano.PressPianoKey(-1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("no key 6"), HasSubstr("no key -1")));
+    piano.PressPianoKey(yellow);
+    EXPECT_EQ(piano.currentNoteIndex, 0);
+    EXPECT_EQ(fails, 1);
+}
+
+TEST_F(PianoTest, APartitionOutOfRangeChangesNothing) {
     PianoWithGUI& piano = Show("");
     piano.PressPianoKey(red);
-    piano.PressPianoKey(-1);
-    piano.PressPianoKey(6);
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("no key -1"), HasSubstr("no key 6")));
-
     piano.currentPartitionIndex = 1;
     EXPECT_THROW(piano.PressPianoKey(green), std::out_of_range);
     EXPECT_THROW(piano.SetPianoVisibility(true), std::out_of_range);

@@ -1,4 +1,5 @@
-#include "engine/render/DrawingFixture.h"
+#include <gmock/gmock.h>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -86,21 +87,6 @@ TEST(SpriteOutlineTest, BadTracesAndResolutionsAreErrors) {
     EXPECT_THAT(trace, ThrowsMessage<std::runtime_error>(HasSubstr("leaves the grid")));
     grid.squares[{0, 1}].configuration = Square::full;
     EXPECT_THAT(trace, ThrowsMessage<std::runtime_error>(HasSubstr("does not close")));
-}
-
-using TracedMeshTest = Testing::DrawingFixture;
-
-TEST_F(TracedMeshTest, DrawsASpritesShapeWithItsHole) {
-    Testing::WriteSprite(game, "Ring", Draw({"######", "######", "##..##", "##..##", "######", "######"}),
-                         "{pixelsPerUnit: 1}");
-    game.Load(
-        "[{name: Ring, rotation: [-90, 0, 0], components: [MeshRenderer: {}, TracedMesh: {sprite: Ring, resolution: "
-        "1}]}]");
-    game.Step();
-    const auto picture = Testing::Picture::Take();
-    EXPECT_THAT(picture.AtWorld({2, 0, 0}), Testing::Near(Stage::Colors::white));
-    EXPECT_THAT(picture.AtWorld({0, 0, 0}), Testing::Near(Stage::Colors::black));
-    EXPECT_THAT(picture.AtWorld({4, 0, 0}), Testing::Near(Stage::Colors::black));
 }
 
 }  // namespace

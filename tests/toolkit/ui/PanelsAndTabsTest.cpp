@@ -150,17 +150,17 @@ TEST_F(MenuActions, DeleteAFileOfTheDataFolderIfItIsThere) {
     EXPECT_NO_THROW(game.Find<MenuAction>().Execute());
 }
 
-TEST_F(MenuActions, AReloadTakesThePageThatItStandsOnThoughANeighbourIsActive) {
+TEST_F(MenuActions, AReloadLeavesTheActiveSceneAlone) {
     game.AddScene("Page", "[{name: Reload, components: [ReloadCurrentSceneAction]}]");
     game.AddScene("Annexe", "[name: Shelf]");
     Stage::Scenes::Load("Page");
     Stage::Scenes::SetActive(*Stage::Scenes::Load("Annexe", Stage::LoadMode::Additive));
-    const Stage::Ref<Stage::Object> before = &game.Find("Reload");
+    const Stage::Ref<Stage::Object> before = &game.Find("Shelf");
 
     game.Find<MenuAction>().Execute();
     game.Run(2);
     EXPECT_FALSE(before);
-    EXPECT_THAT(Stage::Scenes::Loaded(), testing::ElementsAre(Stage::Scenes::Find("Page")));
+    EXPECT_THAT(Stage::Scenes::Loaded(), testing::ElementsAre(Stage::Scenes::Find("Annexe")));
 }
 
 }  // namespace

@@ -37,12 +37,10 @@ void PianoManager::OnFrame() {
 
 void PianoManager::PressPianoKey(int index) {
     if (PartitionFinished) return;
-    const bool freePlay = NoteCount() == 0;
-    const int keyCount = freePlay ? static_cast<int>(defaultNotesSounds.size()) : PianoNote::keyCount;
-    if (index < 0 || index >= keyCount) return Stage::Log::Error(*this, "The piano has no key {}", index);
+    if (!HasKey(index)) return Stage::Log::Error(*this, "The piano has no key {}", index);
 
     playing = true;
-    if (freePlay) return PlaySound(defaultNotesSounds[index]);
+    if (NoteCount() == 0) return PlaySound(defaultNotesSounds[index]);
     if (!OnKeyPressed(index)) return Fail();
     OnOK(index);
     PlaySound(SoundOf(CurrentNote(), index));
@@ -90,6 +88,10 @@ void PianoManager::OnOK(int index) {
 
 void PianoManager::OnFail() {
     onFailNote.Raise();
+}
+
+bool PianoManager::HasKey(int index) const {
+    return NoteCount() > 0 || HasDefaultSound(index);
 }
 
 bool PianoManager::HasPartition() const {

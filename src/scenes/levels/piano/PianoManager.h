@@ -18,7 +18,8 @@ public:
 
     static void Describe(Stage::Type<PianoManager>& type);
 
-    // `index` is a `NOTE`. With a partition that has no notes, the key just sounds.
+    // `index` is a `NOTE`. With a partition that has no notes, the key just sounds. With notes, any other number is a
+    // wrong key.
     void PressPianoKey(int index);
     void TogglePianoVisibility() { SetPianoVisibility(!isVisible); }
     // Showing the piano starts the tune over.
@@ -52,6 +53,8 @@ protected:
     virtual void ResetProgression(bool forceReset);
     virtual void OnOK(int index);
     virtual void OnFail();
+    // Whether the key may be struck: one that the piano would have to sound from beyond its default sounds is refused.
+    virtual bool HasKey(int index) const;
 
     // Throws when `currentPartitionIndex` names none.
     PianoPartition& CurrentPartition() const;
@@ -64,6 +67,7 @@ protected:
     // What sounds when `key` is struck for `note`; it may be nothing.
     Clip SoundOf(const PianoNote& note, int key) const;
     void PlaySound(const Clip& clip) const;
+    bool HasDefaultSound(int index) const { return index >= 0 && index < std::ssize(defaultNotesSounds); }
 
     void OnFrame() override;
 

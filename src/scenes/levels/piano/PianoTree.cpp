@@ -65,6 +65,12 @@ void PianoTree::OnFail() {
     if (canInteract) PianoManager::OnFail();
 }
 
+bool PianoTree::HasKey(int index) const {
+    if (NoteCount() == 0 || !canInteract) return PianoManager::HasKey(index);
+    const PianoNote& note = CurrentNote();
+    return index == note.Key() || note.SoundOverride || HasDefaultSound(index);
+}
+
 void PianoTree::TreeDemo() {
     for (const PianoNote& note : CurrentPartition().notes) {
         if (note.Key() >= std::ssize(touches)) return Stage::Log::Error(*this, "The piano has no key {}", note.Key());

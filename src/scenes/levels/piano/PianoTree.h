@@ -41,6 +41,8 @@ private:
     bool OnKeyPressed(int index) override;
     void OnPartitionFinished() override;
     void OnFail() override;
+    // A wrong key sounds as itself, so it must be one of the default sounds, unless the note brings its own.
+    bool HasKey(int index) const override;
 
     void CheckTouches();
     void SetTouchesEnabled(bool enabled) const;
