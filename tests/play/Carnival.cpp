@@ -1,8 +1,5 @@
-#include <gtest/gtest.h>
-
 #include "Legs.h"
 #include "Pianos.h"
-#include "Shivers.h"
 
 namespace Testing {
 namespace {
@@ -12,7 +9,6 @@ constexpr int runsBetweenPictures = 8;
 constexpr float windHalfWidth = 3;
 constexpr float secondsARun = 0.7f;
 constexpr float secondsOfWatching = 2;
-constexpr int movesToAReversal = 25;  // at fewest, among those in a crowd
 
 bool IsShown(std::string_view path) {
     return bool(Stage::FindObject(path));
@@ -23,15 +19,7 @@ void CrossTheCrowd(Player& player) {
     player.TakePicture("arrival");
     player.WalkTo("/Crowd");
     player.TakePicture("crowd");
-    // As they give way, nobody jerks to and fro.
-    const std::span<Stage::Transform* const> folk = player.game.Find("/Crowd").GetTransform().Children();
-    const std::vector<Stage::Transform*> crowd(folk.begin(), folk.end());
-    Shivers shivers;
-    player.WalkTo("/Pitch", [&] {
-        shivers.Watch(crowd);
-        return player.Reads("Pop all three targets");
-    });
-    EXPECT_LT(shivers.Reversals(), shivers.Moves() / movesToAReversal);
+    player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
     player.TakePicture("invitation");
 }
 

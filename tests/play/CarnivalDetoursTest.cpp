@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Pianos.h"
+#include "engine/physics/RigidBody.h"
 #include "scenes/levels/carnival/Danseur.h"
 #include "scenes/levels/piano/PianoWithGUI.h"
 #include "world/save/GameDataManager.h"
@@ -27,6 +28,28 @@ struct CarnivalDetours : testing::Test {
     Game game;
     Player player{game};
 };
+
+// The team shoots all the while: a target that a shot pops as Tuck begins must not cut him short.
+TEST_F(CarnivalDetours, TuckSaysWhatTheTargetsAreForBeforeAnyCanPop) {
+    const std::string scene = "14_Carnaval";
+    ASSERT_TRUE(Stage::Scenes::Load(scene));
+    player.WaitForScene(scene);
+    player.WaitForText("through the crowd");
+    player.WalkTo("/Crowd");
+    player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
+    Stage::RigidBody& ball = game.Find<Stage::RigidBody>("/Pitch/Ball");
+    bool wasToldToKick = false;
+    player.WaitFor("a pop", [&] {
+        wasToldToKick = wasToldToKick || player.Reads("Run to the ball");
+        const auto target = Stage::FindObject("/Pitch/Targets/Left");
+        if (target && Stage::Distance(ball.GetTransform().Position(), target->GetTransform().Position()) > 3) {
+            ball.GetTransform().SetPosition(target->GetTransform().Position() + Stage::Vec3(-1.5f, 1, 0));
+            ball.SetVelocity({8, 0, 0});
+        }
+        return player.Reads("That's one");
+    });
+    EXPECT_TRUE(wasToldToKick);
+}
 
 TEST_F(CarnivalDetours, WhoeverSkipsALanternIsSentBackForIt) {
     ContinueFrom(1);

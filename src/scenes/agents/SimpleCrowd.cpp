@@ -20,23 +20,11 @@ constexpr float densityArea = 10;
 constexpr float margin = 1.1f;  // by which the area is grown to tell whether it is seen, or the player is near
 constexpr float searchStep = 1;
 constexpr float searchLimit = 10;
-// A member's pace eases towards what its rules ask, in units a second each second, and its idle way swings by at most
-// so many degrees a second: rules that take turns from frame to frame, near a neighbour's reach or the area's edge, and
-// a new way each frame would make it shiver.
-constexpr float acceleration = 10;
-constexpr float wanderTurn = 360;
 
 bool IsLeftOf(Vec2 from, Vec2 to, Vec2 point) {
     const Vec2 edge = to - from;
     const Vec2 offset = point - from;
     return edge.x * offset.y - edge.y * offset.x > 0;
-}
-
-// Swings a way a little.
-Vec2 Wander(Vec2 drift, float seconds, Stage::RandomGenerator& random) {
-    const float turn = Stage::Radians(random.Range(-wanderTurn, wanderTurn) * seconds);
-    const float cos = std::cos(turn), sin = std::sin(turn);
-    return Stage::Normalized(Vec2(drift.x * cos - drift.y * sin, drift.x * sin + drift.y * cos));
 }
 
 }  // namespace
@@ -91,7 +79,7 @@ void SimpleCrowd::AddMember(Vec3 position) {
     Stage::Transform& member = Stage::Copy(*original, &GetTransform())->GetTransform();
     member.SetPosition(position);
     if (m_crowd.empty()) m_firstScale = member.LocalScale();
-    m_crowd.push_back({&member, member.LocalScale().x, Stage::Normalized(Stage::Random::InsideUnitCircle())});
+    m_crowd.push_back({&member, member.LocalScale().x});
     m_crowdPositions.push_back(Stage::GroundPoint(position));
 }
 
@@ -166,14 +154,9 @@ void SimpleCrowd::MoveMembers(const Area& area) {
         if (playerNear && Stage::Distance(point, playerPoint) <= distBetweenPlayer) {
             move += Stage::Normalized(point - playerPoint) * crowdPlayerAvoidancePower;
         }
-        if (Stage::IsZero(move)) {
-            member.drift = Wander(member.drift, seconds, random);
-            move = member.drift * randomMove;
-        } else {
-            member.drift = Stage::Normalized(move);
-        }
-        member.velocity = Stage::MoveTowards(member.velocity, move, acceleration * seconds);
-        point += member.velocity * seconds;
+        // With nothing else to do it jitters on the spot: a fresh way every frame.
+        if (Stage::IsZero(move)) move = Stage::Normalized(random.InsideUnitCircle()) * randomMove;
+        point += move * seconds;
         member.transform->SetPosition(Stage::AtHeight(point, height));
         if (random.Value() < randomChanceTurn) TurnRound(member);
     }

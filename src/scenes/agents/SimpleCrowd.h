@@ -49,9 +49,7 @@ private:
     struct Area;
     struct Member {
         Stage::Ref<Stage::Transform> transform;
-        float scaleX;       // its sign is the way it faces
-        Stage::Vec2 drift;  // the way it ambles while nothing else moves it: the way it was last moved
-        Stage::Vec2 velocity{0};
+        float scaleX;  // its sign is the way it faces
     };
 
     void OnStart() override;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/maths/Ground.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Aids.h"
 #include "interaction/interactables/Interactable.h"
@@ -30,6 +31,9 @@ constexpr float throwDelay = 4;
 constexpr float hitDelay = 4.15f;
 constexpr float longestHesitation = 0.5f;
 constexpr float panicDelay = 1;
+// A villager that has come no closer to its slot for so long, pinned between others and a wall, stands where it is.
+constexpr float mostSecondsWithoutHeadway = 3;
+constexpr float headway = 0.25f;  // metres of its way
 
 constexpr int gesturesPerThrow = 3;
 constexpr float throwImpulse = 10;
@@ -215,15 +219,32 @@ void VillageEncounter::Gather() {
             Threaten(villager);
         } else {
             haveAllArrived = false;
+            if (m_secondaryTimer.hasFired) SettleIfStuck(villager);
         }
     }
     if (haveAllArrived) m_step = EncounterStep::VillagerStoning;
 }
 
+// The step waits for every villager, and the player can do nothing meanwhile: one that cannot get through must not
+// hold the square for ever. It takes the place where it stands for its own, and faces the player from there.
+void VillageEncounter::SettleIfStuck(Actor& villager) const {
+    const float remaining = villager.motor->GetComponent<Stage::NavAgent>()->RemainingDistance();
+    villager.sinceHeadway += Stage::Time::Delta();
+    if (remaining < villager.closest - headway) {
+        villager.closest = remaining;
+        villager.sinceHeadway = 0;
+    }
+    if (villager.sinceHeadway < mostSecondsWithoutHeadway) return;
+    villager.WatchHeadway();
+    villager.motor->SetPositionAndLookAt(villager.motor->GetTransform().Position(), GetTransform().Position());
+}
+
 void VillageEncounter::SendToArc() {
     const Vec3 centre = GetTransform().Position();
-    for (int slot = 0; const Actor& villager : m_villagers) {
-        villager.motor->SetPositionAndLookAt(Scattered(GetCircledPos(slot++), villagerPositionRandom), centre);
+    for (int slot = 0; slot < numberOfVillagers; ++slot) {
+        Actor& villager = m_villagers[slot];
+        villager.motor->SetPositionAndLookAt(Scattered(GetCircledPos(slot), villagerPositionRandom), centre);
+        villager.WatchHeadway();
     }
     const int middle = numberOfVillagers / 2;
     m_child.motor->SetPositionAndLookAt((GetCircledPos(middle) + GetCircledPos(middle + 1)) / 2.f, centre);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/audio/MixerParts.h"
@@ -76,9 +77,18 @@ public:
 
 private:
     struct Actor {
+        // From where it is now.
+        void WatchHeadway() {
+            closest = std::numeric_limits<float>::infinity();
+            sinceHeadway = 0;
+        }
+
         Stage::Ref<CharacterMotor> motor;
         Stage::Ref<Stage::Animator> animator;
         float timer = 0;  // until a villager's next gesture, or until it turns to flee
+        // How close its way to the arc has come, and the seconds since it last came closer.
+        float closest = std::numeric_limits<float>::infinity();
+        float sinceHeadway = 0;
     };
 
     struct Countdown {
@@ -101,6 +111,7 @@ private:
     void StartCrowdSound();
     void Gather();
     void SendToArc();
+    void SettleIfStuck(Actor& villager) const;
     void Threaten(Actor& villager);
     void Attack();
     void StartFlight();

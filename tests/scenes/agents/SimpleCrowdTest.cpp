@@ -49,12 +49,10 @@ TEST_F(SimpleCrowdTest, AreaAndDensityGiveTheCount) {
     }
 }
 
-// From rest, each sets off the way that its rules ask: away from all those after it within reach.
 TEST_F(SimpleCrowdTest, EachStepsAwayFromAllThoseAfterItWithinReach) {
-    for (const float reach : {0.3f, 1.f, 4.f}) {
-        game.Restart();
-        SimpleCrowd& crowd = LoadCrowd("crowdRadius: 9, density: 12, randomMove: 0, distBetweenMembers: 0");
-        crowd.crowdRadius = 100;
+    SimpleCrowd& crowd = LoadCrowd("crowdRadius: 9, density: 12, randomMove: 0");
+    crowd.crowdRadius = 100;
+    for (const float reach : {0.f, 0.3f, 1.f, 4.f}) {
         crowd.distBetweenMembers = reach;
         const std::vector<Vec2> before = Points();
         game.Step();
@@ -64,36 +62,36 @@ TEST_F(SimpleCrowdTest, EachStepsAwayFromAllThoseAfterItWithinReach) {
             for (std::size_t j = i + 1; j < before.size(); ++j) {
                 if (Stage::Distance(before[i], before[j]) <= reach) sum += Stage::Normalized(before[i] - before[j]);
             }
-            ASSERT_THAT(Stage::Normalized(after[i] - before[i]), Near(Stage::Normalized(sum), 0.01f)) << reach;
+            ASSERT_THAT((after[i] - before[i]) / Testing::frameTime, Near(Stage::Normalized(sum), 0.01f)) << reach;
         }
     }
 }
 
-// Pushes that come and go as neighbours cross one another's reach, the area's edge or the player's, must not make a
-// member jerk back and forth from one frame to the next.
-TEST_F(SimpleCrowdTest, ADenseCrowdRoundThePlayerDoesNotShiver) {
-    LoadCrowd(
-        "crowdShape: Rectangle, crowdSize: [7, 4.8], density: 13.5, distBetweenMembers: 1.3, "
-        "distBetweenPlayer: 3.2, crowdPlayerAvoidancePower: 4.5, randomMove: 0.2");
-    Place("Player").SetPosition({-3, 0, 0});
-    int moves = 0, reversals = 0;
+// Left alone, a member takes a fresh way at `randomMove` every frame, whatever way it took the frame before.
+TEST_F(SimpleCrowdTest, AMemberLeftAloneJittersAtItsRandomPace) {
+    LoadCrowd("crowdRadius: 6, density: 1, distBetweenMembers: 0, randomMove: 0.5").crowdRadius = 100;
+    constexpr int frames = 600;
     std::vector<Vec2> last = Points(), step(last.size());
-    for (int frame = 0; frame < 240; ++frame) {
+    int turns = 0, reversals = 0;
+    for (int frame = 0; frame < frames; ++frame) {
         game.Step();
-        Place("Player").SetPosition({-3 + frame * 0.025f, 0, 0});
         const std::vector<Vec2> points = Points();
         for (std::size_t i = 0; i < points.size(); ++i) {
             const Vec2 now = points[i] - last[i];
-            if (Stage::Length(now) > 1e-4f && Stage::Length(step[i]) > 1e-4f) {
-                ++moves;
-                reversals += Stage::Dot(Stage::Normalized(now), Stage::Normalized(step[i])) < -0.5f;
+            ASSERT_NEAR(Stage::Length(now), 0.5f * Testing::frameTime, 1e-4f) << i;
+            if (frame > 0) {
+                const float cosine = Stage::Dot(Stage::Normalized(now), Stage::Normalized(step[i]));
+                turns += cosine < 0.5f;
+                reversals += cosine < -0.5f;
             }
             step[i] = now;
         }
         last = points;
     }
-    EXPECT_GT(moves, 1000);
-    EXPECT_LT(reversals, moves / 100);
+    // A uniform way turns by more than 60 degrees two times in three, and back by more than 120 one time in three.
+    const int pairs = (frames - 1) * static_cast<int>(last.size());
+    EXPECT_NEAR(turns / double(pairs), 2 / 3., 0.05);
+    EXPECT_NEAR(reversals / double(pairs), 1 / 3., 0.05);
 }
 
 TEST_F(SimpleCrowdTest, MembersComeBackInsideAndMakeWayForThePlayer) {

@@ -26,6 +26,15 @@ class Encounter : public testing::Test {
 protected:
     // Plays up to the choice.
     void SetUp() override {
+        LoadSquare();
+        game.Run(2);
+        Square().Launch();
+        ASSERT_TRUE(Reaches(VillagerStoning));
+        EXPECT_NEAR(SecondsUntil([&] { return Square().step() == WaitInteractor; }), 5, 0.05f);
+        game.Step();
+    }
+
+    void LoadSquare() {
         game.Load(std::string(page) + R"(
 - {name: Homes, position: [-14, 0, -4]}
 - {name: Choice, template: Story/Interactable, active: false}
@@ -40,11 +49,6 @@ protected:
          stonePrefab: /Stone, interactableRoarAttack: /Choice, AngerCrowdSound: Sounds/Ambience/crowd-angry,
          roarSound: Sounds/Effects/roar, roarGroup: Effects}
 )");
-        game.Run(2);
-        Square().Launch();
-        ASSERT_TRUE(Reaches(VillagerStoning));
-        EXPECT_NEAR(SecondsUntil([&] { return Square().step() == WaitInteractor; }), 5, 0.05f);
-        game.Step();
     }
 
     VillageEncounter& Square() { return game.Find<VillageEncounter>(); }
@@ -99,6 +103,28 @@ TEST_F(Encounter, AStoneLeavesTheChildWhereItFell) {
     EXPECT_EQ(FiguresOut(), 1u);
     EXPECT_THAT(child.Position(), Near(place, 0.5f));
     EXPECT_EQ(child.GetComponent<Animator>()->CurrentState().tagHash, NameHash("Pause"));
+}
+
+// The same square, before anybody comes out.
+class Gathering : public Encounter {
+protected:
+    void SetUp() override { LoadSquare(); }
+};
+
+// One that cannot get to its slot must not keep the player waiting for ever.
+TEST_F(Gathering, AVillagerThatIsHeldUpStandsWhereItIs) {
+    game.Run(2);
+    Square().Launch();
+    ASSERT_TRUE(Reaches(VillagersApproach));
+    game.Step(2);
+    CharacterMotor& held = *Square().GetTransform().Child(1).GetObject().GetComponent<CharacterMotor>();
+    held.SetSpeedFactor(0);
+    const Vec3 place = held.GetTransform().Position();
+    ASSERT_TRUE(Reaches(VillagerStoning));
+    EXPECT_THAT(held.GetTransform().Position(), Near(place, 0.2f));
+    const Vec3 toCentre = Square().GetTransform().Position() - place;
+    EXPECT_LT(Angle(held.GetTransform().Forward(), Normalized(toCentre)), 10);
+    ASSERT_TRUE(Reaches(WaitInteractor));
 }
 
 TEST(PlayerThrowStone, ThrowsAPooledStoneAtTheNearestAfterItsWindUp) {
