@@ -49,7 +49,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<NavSurface, NavArea, NavObstacle, NavAgent>();
     types.Add<NamedPath, Bird>();
     types.Add<StateMachine, Actions::Wait, Actions::SendEvent, Actions::ActivateObject, Actions::Call>();
-    types.Add<Actions::StopTime, Actions::SetPreference>();
+    types.Add<Actions::StopTime, Actions::SetPreference, Actions::Ask>();
     types.Add<Actions::SetVariable, Actions::AddToVariable, Actions::CompareVariable>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();
