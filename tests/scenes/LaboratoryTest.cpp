@@ -164,6 +164,45 @@ TEST_F(Laboratory, TheBodyIsBuiltFromTheLegsUp) {
     EXPECT_TRUE(body.RightArmShadow->IsEnabled() && body.RightArmShadow->sprite == body.RightArm->sprite);
 }
 
+// Long enough for any message to have gone.
+constexpr float messageTime = 8;
+
+TEST_F(Laboratory, FastenIsOfferedOnlyForAPieceThatCanGoOnNow) {
+    Testing::Player player(game);
+    Director().SendEvent("Clean");
+    player.WaitForText("both legs first");
+    const Object& fasten = game.Find("/Frame/Fasten");
+    Inventory& inventory = game.Find<Inventory>("/Player");
+    Item& leg = game.Find<Item>("/Pieces/Leg");
+
+    for (const auto& [piece, fits] : {std::pair("Head", false), {"Leg", true}, {"Body", false}}) {
+        inventory.Switch(&game.Find<Item>(std::string("/Pieces/") + piece));
+        game.Run(0.5f);
+        EXPECT_EQ(fasten.IsActive(), fits) << piece;
+        EXPECT_EQ(player.Reads("Not that one yet"), !fits) << piece;
+        game.Run(messageTime);
+    }
+    inventory.Switch(&leg);
+    player.WalkTo({11, 0, -2.6f});
+    player.TapButton("Fasten it on");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Find<BodyConstructor>().hasLeftLeg(); }));
+    EXPECT_FALSE(fasten.IsActive());
+}
+
+TEST_F(Laboratory, TheLocksRiddleIsToldOnceTheNotebookHasGivenUpEveryName) {
+    Testing::Player player(game);
+    for (int found = 5; found <= 6; ++found) {
+        Director().SendEvent("Read");
+        game.Run(0.5f);
+        for (int index = 0; index < found; ++index) Names().DiscoverName(index);
+        player.Tap("/Notebook/Pages/Close");
+        game.Run(1);
+        EXPECT_EQ(player.Reads("still hide in the notebook"), found < 6);
+        EXPECT_EQ(player.Reads("Give their names to the locked door"), found == 6);
+        game.Run(messageTime);
+    }
+}
+
 // So that the frame's own button does not cover the piece's.
 Vec3 BesideAwayFromTheFrame(const Item& piece) {
     constexpr float aside = 0.6f;
