@@ -51,7 +51,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<NamedPath, Bird>();
     types.Add<RealTime>();
     types.Add<StateMachine, Actions::Wait, Actions::SendEvent, Actions::ActivateObject, Actions::Call>();
-    types.Add<Actions::StopTime, Actions::SetPreference, Actions::SetActiveScene>();
+    types.Add<Actions::StopTime, Actions::SetPreference, Actions::SetActiveScene, Actions::Ask>();
     types.Add<Actions::SetVariable, Actions::AddToVariable, Actions::CompareVariable>();
     types.Add<Camera, SortingGroup, SpriteRenderer, MeshRenderer, LineRenderer, ParticleSystem>();
     types.Add<PostProcessStack, PostProcessVolume>();

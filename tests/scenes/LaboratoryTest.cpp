@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/PrimitiveColliders.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/InfiniteScroll.h"
 #include "engine/ui/RectTransform.h"
@@ -7,6 +10,7 @@
 #include "interaction/interactables/Interactable.h"
 #include "interaction/items/Inventory.h"
 #include "interaction/items/Item.h"
+#include "play/Player.h"
 #include "scenes/levels/laboratory/BodyConstructor.h"
 #include "scenes/levels/laboratory/LaboNamesManager.h"
 #include "scenes/levels/laboratory/head_whiteLabo.h"
@@ -158,6 +162,85 @@ TEST_F(Laboratory, TheBodyIsBuiltFromTheLegsUp) {
     }
     EXPECT_EQ(Director().ActiveStateName(), "Done");
     EXPECT_TRUE(body.RightArmShadow->IsEnabled() && body.RightArmShadow->sprite == body.RightArm->sprite);
+}
+
+// Long enough for any message to have gone.
+constexpr float messageTime = 8;
+
+TEST_F(Laboratory, FastenIsOfferedOnlyForAPieceThatCanGoOnNow) {
+    Testing::Player player(game);
+    Director().SendEvent("Clean");
+    player.WaitForText("both legs first");
+    const Object& fasten = game.Find("/Frame/Fasten");
+    Inventory& inventory = game.Find<Inventory>("/Player");
+    Item& leg = game.Find<Item>("/Pieces/Leg");
+
+    for (const auto& [piece, fits] : {std::pair("Head", false), {"Leg", true}, {"Body", false}}) {
+        inventory.Switch(&game.Find<Item>(std::string("/Pieces/") + piece));
+        game.Run(0.5f);
+        EXPECT_EQ(fasten.IsActive(), fits) << piece;
+        EXPECT_EQ(player.Reads("Not that one yet"), !fits) << piece;
+        game.Run(messageTime);
+    }
+    inventory.Switch(&leg);
+    player.WalkTo({11, 0, -2.6f});
+    player.TapButton("Fasten it on");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Find<BodyConstructor>().hasLeftLeg(); }));
+    EXPECT_FALSE(fasten.IsActive());
+}
+
+TEST_F(Laboratory, TheLocksRiddleIsToldOnceTheNotebookHasGivenUpEveryName) {
+    Testing::Player player(game);
+    for (int found = 5; found <= 6; ++found) {
+        Director().SendEvent("Read");
+        game.Run(0.5f);
+        for (int index = 0; index < found; ++index) Names().DiscoverName(index);
+        player.Tap("/Notebook/Pages/Close");
+        game.Run(1);
+        EXPECT_EQ(player.Reads("still hide in the notebook"), found < 6);
+        EXPECT_EQ(player.Reads("Give their names to the locked door"), found == 6);
+        game.Run(messageTime);
+    }
+}
+
+// So that the frame's own button does not cover the piece's.
+Vec3 BesideAwayFromTheFrame(const Item& piece) {
+    constexpr float aside = 0.6f;
+    const Vec3 lying = piece.GetTransform().Position();
+    const Vec3 frame = FindObject("/Frame")->GetTransform().Position();
+    return lying + Normalized((lying - frame) * Vec3(1, 0, 1)) * aside;
+}
+
+// Each piece is taken in exchange for the one in hand, which is let go where the new one is held.
+TEST_F(Laboratory, PiecesSwappedOverAndOverStayWithinReachOfWhereTheyAreTaken) {
+    constexpr int swaps = 24;
+    constexpr float farthestLook = 50;
+    Testing::Player player(game);
+    Director().SendEvent("Clean");
+    player.WaitForText("both legs first");
+    const std::vector<Ref<Item>> pieces = game.Find("/Pieces").GetComponentsInChildren<Item>();
+
+    const auto& inventory = game.Find<Inventory>("/Player");
+    for (int swap = 0; swap < swaps; ++swap) {
+        const Ref<Item> piece = pieces[swap % pieces.size()];
+        player.WalkTo(*Navigation::SamplePosition(BesideAwayFromTheFrame(*piece), farthestLook));
+        // Another piece close by may be the one whose button is on top.
+        const Ref<Item> held = inventory.GetItem();
+        player.TapButton("Take");
+        player.WaitFor("a piece in hand", [&] { return inventory.GetItem() != held; });
+    }
+    game.Run(2);
+
+    for (const Ref<Item>& piece : pieces) {
+        if (inventory.GetItem() == piece) continue;
+        const Vec3 lying = piece->GetTransform().Position();
+        const auto ground = Navigation::SamplePosition(lying, farthestLook);
+        ASSERT_TRUE(ground) << piece->Name();
+        const float reach = piece->interactable->GetComponent<SphereCollider>()->Radius();
+        EXPECT_LT(Distance(*ground * Vec3(1, 0, 1), lying * Vec3(1, 0, 1)), reach)
+            << piece->Name() << " lies at " << lying.x << ", " << lying.z;
+        EXPECT_TRUE(piece->rigidbody->IsKinematic()) << piece->Name();
+    }
 }
 
 }  // namespace

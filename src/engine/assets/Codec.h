@@ -3,12 +3,14 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/assets/Reader.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Attachment.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Links.h"
+#include "engine/core/Question.h"
 #include "engine/core/SceneEvent.h"
 #include "engine/maths/Maths.h"
 
@@ -139,6 +141,22 @@ struct Codec<std::array<T, size>> {
     }
 };
 
+// A list of exactly as many values, such as the arguments of an operation: [2, true].
+template <class... T>
+struct Codec<std::tuple<T...>> {
+    static void Read(const Node& node, std::tuple<T...>& values, Reader& reader) {
+        if (node.Items().size() != sizeof...(T)) node.Fail("expected a list of {}", sizeof...(T));
+        std::size_t item = 0;
+        std::apply([&](T&... value) { (reader.Read(node.Items()[item++], value), ...); }, values);
+    }
+    static void Copy(const std::tuple<T...>& original, std::tuple<T...>& copy, const Links& links) {
+        [&]<std::size_t... i>(std::index_sequence<i...>) {
+            (CopyValue(std::get<i>(original), std::get<i>(copy), links), ...);
+        }
+        (std::index_sequence_for<T...>());
+    }
+};
+
 // Entries are added to those that are there.
 template <class T, class Compare>
 struct Codec<std::map<std::string, T, Compare>> {
@@ -213,6 +231,12 @@ struct Codec<SceneEventOf<Args...>> {
     static void Copy(const SceneEventOf<Args...>& original, SceneEventOf<Args...>& copy, const Links& links) {
         copy.CopyCalls(original, links);
     }
+};
+
+template <>
+struct Codec<Question> {
+    static void Read(const Node& node, Question& question, Reader& reader) { question = Question::Read(node, reader); }
+    static void Copy(const Question& original, Question& copy, const Links& links) { copy = original.CopyAlong(links); }
 };
 
 }  // namespace Stage

@@ -49,7 +49,9 @@ void BindFixedArgument(StoredCall& call, std::vector<const Operation*> overloads
     }
 }
 
-StoredCall ReadCall(const Node& node, Reader& reader, const std::type_info* passed) {
+}  // namespace
+
+StoredCall StoredCall::Read(const Node& node, Reader& reader, const std::type_info* passed) {
     node.AllowOnly({"target", "call", "with"});
     const Node* targetNode = node.Find("target");
     if (!reader.Host()) node.Fail("calls can be written only in a scene or a template");
@@ -73,7 +75,13 @@ StoredCall ReadCall(const Node& node, Reader& reader, const std::type_info* pass
     return call;
 }
 
-}  // namespace
+StoredCall StoredCall::CopyAlong(const Links& links) const {
+    StoredCall copy{links.Follow(target), operation};
+    if (!fixedArgument) return copy;
+    copy.fixedArgument = operation->makeArgument();
+    operation->parameter->copy(fixedArgument.get(), copy.fixedArgument.get(), links);
+    return copy;
+}
 
 void StoredCall::Invoke(Argument passed) const {
     Entity* receiver = target.Get();
@@ -84,17 +92,12 @@ void StoredCall::Invoke(Argument passed) const {
 
 void StoredCalls::ReadCalls(const Node& node, Reader& reader, const std::type_info* passed) {
     m_calls.clear();
-    for (const Node& call : node.OneOrMore()) m_calls.push_back(ReadCall(call, reader, passed));
+    for (const Node& call : node.OneOrMore()) m_calls.push_back(StoredCall::Read(call, reader, passed));
 }
 
 void StoredCalls::CopyCalls(const StoredCalls& original, const Links& links) {
     m_calls.clear();
-    for (const StoredCall& call : original.m_calls) {
-        StoredCall& copy = m_calls.emplace_back(StoredCall{links.Follow(call.target), call.operation});
-        if (!call.fixedArgument) continue;
-        copy.fixedArgument = call.operation->makeArgument();
-        call.operation->parameter->copy(call.fixedArgument.get(), copy.fixedArgument.get(), links);
-    }
+    for (const StoredCall& call : original.m_calls) m_calls.push_back(call.CopyAlong(links));
 }
 
 void StoredCalls::InvokeCalls(Argument passed) const {

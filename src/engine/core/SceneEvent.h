@@ -9,6 +9,11 @@ namespace Stage {
 
 // One call that scene data binds to an event: {target: /Door, call: Gate.Open, with: 2}.
 struct StoredCall {
+    // `passed` is the type of the event's argument, or null.
+    static StoredCall Read(const Node& node, Reader& reader, const std::type_info* passed);
+    // For a copy of what holds it.
+    StoredCall CopyAlong(const Links& links) const;
+
     // `passed` is the event's own argument, if it has one.
     void Invoke(Argument passed = {}) const;
     std::string_view OperationName() const { return operation->name; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <type_traits>
 
 #include "engine/assets/Codec.h"
@@ -42,19 +43,20 @@ public:
         return *this;
     }
 
-    // Overloads may share a name; pick each with `Overload`. A result is dropped.
+    // Overloads may share a name; pick each with `Overload`. Data gives several arguments as a list. A result is
+    // dropped, unless it is a bool, which a question may ask for.
     template <class Result, class Class, class... Parameter>
     Type& Operation(std::string_view name, Result (Class::*method)(Parameter...)) {
-        return AddOperation<std::remove_cvref_t<Parameter>...>(name, method);
+        return AddOperation<Result, std::remove_cvref_t<Parameter>...>(name, method);
     }
     template <class Result, class Class, class... Parameter>
     Type& Operation(std::string_view name, Result (Class::*method)(Parameter...) const) {
-        return AddOperation<std::remove_cvref_t<Parameter>...>(name, method);
+        return AddOperation<Result, std::remove_cvref_t<Parameter>...>(name, method);
     }
     // For a function of the instance, such as `+[](Lamp& lamp, float level) { ... }`.
     template <class Result, class... Parameter>
     Type& Operation(std::string_view name, Result (*function)(T&, Parameter...)) {
-        return AddOperation<std::remove_cvref_t<Parameter>...>(name, function);
+        return AddOperation<Result, std::remove_cvref_t<Parameter>...>(name, function);
     }
 
 private:
@@ -88,18 +90,38 @@ private:
         return &(static_cast<T*>(instance)->*member.As<Member>());
     }
 
-    template <class... Value, class Function>
+    // What data passes: one value, or a tuple of several.
+    template <class... Value>
+    using Passed = std::conditional_t<sizeof...(Value) == 1, std::tuple_element_t<0, std::tuple<Value..., void>>,
+                                      std::tuple<Value...>>;
+
+    template <class Result, class... Value, class Function>
     Type& AddOperation(std::string_view name, Function function) {
-        static_assert(sizeof...(Value) <= 1, "data passes at most one argument");
         Stage::Operation operation{name, nullptr, nullptr, ErasedMember(function), &Invoke<Function, Value...>};
-        ((operation.parameter = &valueTypeOf<Value>, operation.makeArgument = &MakeValue<Value>), ...);
+        if constexpr (sizeof...(Value) > 0) {
+            operation.parameter = &valueTypeOf<Passed<Value...>>;
+            operation.makeArgument = &MakeValue<Passed<Value...>>;
+        }
+        if constexpr (std::same_as<Result, bool>) operation.answer = &Apply<Function, Value...>;
         m_info.AddOperation(operation);
         return *this;
     }
 
     template <class Function, class... Value>
-    static void Invoke(Entity& target, [[maybe_unused]] const void* argument, const ErasedMember& member) {
-        std::invoke(member.As<Function>(), static_cast<T&>(target), *static_cast<const Value*>(argument)...);
+    static decltype(auto) Apply(Entity& target, [[maybe_unused]] const void* argument, const ErasedMember& member) {
+        const auto function = member.As<Function>();
+        T& instance = static_cast<T&>(target);
+        if constexpr (sizeof...(Value) <= 1) {
+            return std::invoke(function, instance, *static_cast<const Value*>(argument)...);
+        } else {
+            const auto& values = *static_cast<const std::tuple<Value...>*>(argument);
+            return std::apply([&](const Value&... value) { return std::invoke(function, instance, value...); }, values);
+        }
+    }
+
+    template <class Function, class... Value>
+    static void Invoke(Entity& target, const void* argument, const ErasedMember& member) {
+        Apply<Function, Value...>(target, argument, member);
     }
 
     TypeInfo m_info;

@@ -46,7 +46,7 @@ struct Field {
     std::vector<std::shared_ptr<const Annotation>> annotations;
 };
 
-// A member function that data can call by name, with one argument or none.
+// A member function that data can call by name. Several arguments travel as one tuple.
 struct Operation {
     // `passed` is null for no argument.
     bool Takes(const std::type_info* passed) const {
@@ -58,6 +58,7 @@ struct Operation {
     std::shared_ptr<void> (*makeArgument)();
     ErasedMember member;
     void (*invoke)(Entity& target, const void* argument, const ErasedMember& member);
+    bool (*answer)(Entity& target, const void* argument, const ErasedMember& member) = nullptr;  // for a bool result
 };
 
 // A field of one instance.

@@ -94,4 +94,11 @@ void Call::OnEnter() {
     Finish();
 }
 
+void Ask::Describe(Type<Ask>& type) {
+    type.Base<RepeatableAction>()
+        .Field("question", &Ask::question)
+        .Field("isTrue", &Ask::isTrue)
+        .Field("isFalse", &Ask::isFalse);
+}
+
 }  // namespace Stage::Actions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Question.h"
 #include "engine/machines/Action.h"
 #include "engine/machines/EventTarget.h"
 
@@ -96,6 +97,19 @@ public:
 private:
     void OnEnter() override;
     void OnExit() override { onExit.Raise(); }
+};
+
+// Asks an operation that answers true or false, and sends `isTrue` or `isFalse` by its answer.
+class Ask : public RepeatableAction {
+public:
+    static void Describe(Type<Ask>& type);
+
+    Question question;
+    EventName isTrue;
+    EventName isFalse;
+
+private:
+    void Perform() override { SendEvent(question.Ask() ? isTrue : isFalse); }
 };
 
 }  // namespace Stage::Actions

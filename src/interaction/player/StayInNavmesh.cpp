@@ -10,6 +10,7 @@ namespace {
 constexpr float searchGrowth = 100;  // per second
 constexpr float searchMargin = 1.5f;
 constexpr float rimTolerance = 0.1f;
+constexpr float farthestSetBack = 30;
 
 }  // namespace
 
@@ -23,6 +24,9 @@ void StayInNavmesh::OnCreate() {
 }
 
 void StayInNavmesh::OnPhysicsStep() {
+    const bool isLoose = !m_rigidbody->IsKinematic();
+    if (std::exchange(m_wasLoose, isLoose) && !isLoose) SetBackOnTheMesh();
+
     const float step = Stage::Time::Delta();
     const Stage::Vec3 position = GetTransform().Position();
     const auto ground = Stage::Navigation::SamplePosition(position, m_searchingDistance);
@@ -47,6 +51,15 @@ void StayInNavmesh::OnPhysicsStep() {
         m_timeOOB += step;
         m_rigidbody->AddForce(Stage::Normalized(toGround) * replacementStrenght.Evaluate(m_timeOOB));
     }
+}
+
+// Once it has stopped, as an item does when it settles. One that has been taken in hand is left where it is held.
+void StayInNavmesh::SetBackOnTheMesh() {
+    if (GetTransform().Parent()) return;
+    const Stage::Vec3 position = GetTransform().Position();
+    const auto ground = Stage::Navigation::SamplePosition(position, farthestSetBack);
+    if (!ground || std::hypot(ground->x - position.x, ground->z - position.z) <= rimTolerance) return;
+    GetTransform().SetPosition({ground->x, position.y, ground->z});
 }
 
 }  // namespace Wendrake

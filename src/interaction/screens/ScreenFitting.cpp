@@ -29,7 +29,8 @@ void ResolutionScaler::OnFrame() {
 void SetDefaultResolution::Describe(Stage::Type<SetDefaultResolution>& type) {
     type.Field("resolutionIndex", &SetDefaultResolution::resolutionIndex)
         .Field("fullscreen", &SetDefaultResolution::fullscreen)
-        .Operation("SetStartingResolution", &SetDefaultResolution::SetStartingResolution);
+        .Operation("SetStartingResolution", &SetDefaultResolution::SetStartingResolution)
+        .Operation("SetResolution", &SetDefaultResolution::SetResolution);
 }
 
 void SetDefaultResolution::SetStartingResolution() {

@@ -32,7 +32,7 @@ public:
     // Keeps the screen awake, and goes to the authored resolution, in full screen, by way of the lowest.
     void SetStartingResolution();
     // Here 0 is the lowest. Throws for an index that is not offered.
-    static void SetResolution(int index, bool inFullScreen);
+    void SetResolution(int index, bool inFullScreen);
 
     int resolutionIndex = 0;  // 0 is the highest, 1 the next lower
     bool fullscreen = false;

@@ -35,12 +35,17 @@ public:
             .Field("onHeat", &Oven::onHeat)
             .Operation("Set", Overload<const std::string&>(&Oven::Set))
             .Operation("Set", Overload<float>(&Oven::Set))
+            .Operation("Preset", &Oven::Preset)
             .Operation(
                 "Link", +[](Oven& oven, Ref<Oven> other) { oven.spare = other; });
     }
 
     void Set(const std::string& text) { label = text; }
     void Set(float degrees) { heat = degrees; }
+    void Preset(Mode preset, int code) {
+        mode = preset;
+        hash = code;
+    }
 
     Mode mode = Mode::Off;
     std::string label;
@@ -116,6 +121,7 @@ TEST_F(SceneFile, EventsCallOperationsWithFixedOrPassedArguments) {
                 - {target: /B, call: Oven.Set, with: 90}
                 - {target: /B, call: Oven.Set, with: "90"}
                 - {target: /B, call: SetActive, with: false}
+                - {target: /B, call: Oven.Preset, with: [Bake, 7]}
               onHeat: {call: Oven.Set}
       - {name: B, components: [Oven]})");
 
@@ -123,6 +129,8 @@ TEST_F(SceneFile, EventsCallOperationsWithFixedOrPassedArguments) {
     EXPECT_EQ(OvenOf("B").heat, 90);
     EXPECT_EQ(OvenOf("B").label, "90");
     EXPECT_FALSE(game.Find("B").IsActive());
+    EXPECT_EQ(OvenOf("B").mode, Oven::Mode::Bake);
+    EXPECT_EQ(OvenOf("B").hash, 7);
     EXPECT_EQ(OvenOf("A").onDone.Calls().at(2).OperationName(), "SetActive");
 
     OvenOf("A").onHeat.Raise(250);
@@ -202,6 +210,7 @@ TEST_F(SceneFile, AMistakeNamesItsLineAndNothingComesAlive) {
         {"components: [Oven: {spare: ..}]", "Bad:4: there is no object '..' in '/Second'"},
         {"components: [Oven: {onDone: {call: Oven.Sat}}]", "Bad:4: unknown Oven operation 'Sat'; did you mean 'Set'?"},
         {"components: [Oven: {onDone: {call: Oven.Set}}]", "Bad:4: 'Oven.Set' needs an argument: give it with 'with'"},
+        {"components: [Oven: {onDone: {call: Oven.Preset, with: [Bake]}}]", "Bad:4: expected a list of 2"},
         {"components: [Oven: {special: Recipes/Pi}]",
          "Bad:4: the file 'Recipes/Pi.yaml' is missing; did you mean 'Recipes/Pie'?"},
         {"postion: [1, 2, 3]", "Bad:4: unknown key 'postion'; did you mean 'position'?"},

@@ -40,8 +40,24 @@ private:
     int m_framesLeft = 0;
 };
 
+// Answers questions about a gap.
+class Gap : public Component {
+public:
+    static void Describe(Type<Gap>& type) {
+        type.Field("open", &Gap::open).Operation("IsOpen", &Gap::IsOpen).Operation("Fits", &Gap::Fits);
+    }
+
+    bool IsOpen() const { return open; }
+    bool Fits(int width) const {
+        if (width < 0) throw std::invalid_argument("a width below zero");
+        return open && width <= 2;
+    }
+
+    bool open = false;
+};
+
 struct StateMachines : testing::Test {
-    StateMachines() { game.Register<Trace>(); }
+    StateMachines() { game.Register<Trace, Gap>(); }
 
     StateMachine& Machine(std::string_view path = "Director") { return game.Find<StateMachine>(path); }
     Trace& FirstTrace(StateMachine& machine) { return dynamic_cast<Trace&>(*machine.states[0].actions[0]); }
@@ -122,6 +138,33 @@ TEST_F(StateMachines, StockActionsRunASmallScene) {
     EXPECT_EQ(game.Find("Actor").GetTransform().Position(), Vec3(1, 2, 3));
 }
 
+TEST_F(StateMachines, AnOperationsAnswerPicksTheEvent) {
+    game.Load(R"(
+      - {name: Gap, components: [Gap]}
+      - name: Director
+        components:
+          - StateMachine:
+              on: {Wide: Stuck, Narrow: Through}
+              states:
+                Waiting:
+                  actions: [Ask: {question: {target: /Gap, call: Gap.IsOpen}, isTrue: Open, everyFrame: true}]
+                  on: {Open: Measuring}
+                Measuring:
+                  actions:
+                    - Ask: {question: {target: /Gap, call: Gap.Fits, with: 3}, isTrue: Narrow, isFalse: Wide}
+                Stuck:
+                  actions: [Ask: {question: {target: /Gap, call: Gap.Fits, with: -1}, isFalse: Refused}]
+                  on: {Refused: Refused}
+                Refused: ~
+                Through: ~)");
+    game.Step(3);
+    EXPECT_EQ(Machine().ActiveStateName(), "Waiting");
+    game.Find<Gap>("Gap").open = true;
+    game.Step();
+    EXPECT_EQ(Machine().ActiveStateName(), "Refused");
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("a width below zero")));
+}
+
 TEST_F(StateMachines, ACopyHasVariablesOfItsOwn) {
     game.Load(R"(
       - name: Director
@@ -175,6 +218,8 @@ TEST_F(StateMachines, MistakesAreFoundWhenTheSceneIsRead) {
         {"actions: [Wiat: 1]", "Bad:6: unknown Action type 'Wiat'; did you mean 'Wait'?"},
         {"actions: [Wait: !var nmae]", "Bad:6: unknown variable 'nmae'; did you mean 'name'?"},
         {"actions: [Wait: !var name]", "Bad:6: the variable 'name' holds another kind of value"},
+        {"actions: [Ask: {question: {call: SetActive, with: true}}]",
+         "Bad:6: 'SetActive' does not answer true or false"},
     };
     for (const auto& [line, error] : cases) {
         Scenes::LoadFromText("Bad", R"(objects:

@@ -1,4 +1,5 @@
 #include "Meadow.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/RigidBody.h"
 #include "interaction/player/PlayerManager.h"
 #include "interaction/player/QueueLeuLeu.h"
@@ -43,6 +44,21 @@ TEST_F(MovementHelpersTest, ABallBouncesAtTheRimAndOneOutsideIsPushedBack) {
     EXPECT_FALSE(game.RunUntil([&] { return PositionOf("/Ball").x > 20.5f; }, 4));
     EXPECT_LT(PositionOf("/Ball").x, 19.6f);
     EXPECT_GT(PositionOf("/Stray").x, -20);
+}
+
+TEST_F(MovementHelpersTest, ABodyThatComesToRestOffTheMeshIsSetOnItsRimUnlessItIsHeld) {
+    Open(R"(
+        - name: Piece
+          position: [26, 0.5, 1]
+          components: &piece [SphereCollider, RigidBody: {drag: 0.5}, StayInNavmesh]
+        - {name: Hand, position: [26, 0.5, -1], children: [{name: Held, components: *piece}]})");
+    game.Run(0.2f);
+    for (const char* body : {"/Piece", "/Hand/Held"}) game.Find<Stage::RigidBody>(body).SetKinematic(true);
+    const Vec3 held = PositionOf("/Hand/Held");
+    game.Run(0.05f);
+    EXPECT_THAT(PositionOf("/Piece") * Vec3(1, 0, 1),
+                Testing::Near(*Stage::Navigation::SamplePosition({26, 0, 1}, 30), 0.1f));
+    EXPECT_THAT(PositionOf("/Hand/Held"), Testing::Near(held, 0.01f));
 }
 
 TEST_F(MovementHelpersTest, AHeadTurnsToItsTargetWhileActivated) {

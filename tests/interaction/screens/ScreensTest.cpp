@@ -72,8 +72,13 @@ TEST_F(Screens, AFadeComesBackEvenWhenItsButtonHasGone) {
     EXPECT_EQ(Helper::Utilities::PlaneFader::instance()->progress(), 0);
 }
 
-TEST_F(Screens, TheStartingResolutionCountsDownFromTheHighest) {
-    Show("  - {name: Display, components: [SetDefaultResolution]}");
+TEST_F(Screens, TheStartingResolutionCountsDownFromTheHighestAndAButtonPicksAnother) {
+    Show(R"(
+  - {name: Display, components: [SetDefaultResolution]}
+  - name: Window
+    components:
+      - UiImage
+      - EventTrigger: {onPointerClick: {target: ../Display, call: SetDefaultResolution.SetResolution, with: [1, false]}})");
     SetDefaultResolution& display = game.Find<SetDefaultResolution>();
     const std::vector<glm::ivec2> offered = Stage::Screen::Resolutions();
     for (const auto& [index, size] : {std::pair(0, offered.back()), {99, offered.front()}}) {
@@ -83,6 +88,11 @@ TEST_F(Screens, TheStartingResolutionCountsDownFromTheHighest) {
         EXPECT_EQ(Stage::Screen::Size(), Stage::Vec2(size));
     }
     EXPECT_FALSE(Stage::PhoneDevice::Current().ScreenMaySleep());
+
+    ASSERT_TRUE(Stage::Screen::IsFullScreen());
+    hand.Tap("Window");
+    EXPECT_EQ(Stage::Screen::Size(), Stage::Vec2(offered.at(1)));
+    EXPECT_FALSE(Stage::Screen::IsFullScreen());
 }
 
 }  // namespace

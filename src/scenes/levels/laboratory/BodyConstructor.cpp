@@ -26,6 +26,7 @@ void BodyConstructor::Describe(Stage::Type<BodyConstructor>& type) {
         .Field("OnPlaceBodyPart", &BodyConstructor::OnPlaceBodyPart)
         .Field("OnFailPlace", &BodyConstructor::OnFailPlace)
         .Field("OnFinish", &BodyConstructor::OnFinish)
+        .Operation("IsHeldItemValid", &BodyConstructor::IsHeldItemValid)
         .Operation("PlaceHeldObject", &BodyConstructor::PlaceHeldObject)
         .Operation("CheatFinish", &BodyConstructor::CheatFinish);
 }

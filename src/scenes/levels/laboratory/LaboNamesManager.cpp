@@ -64,7 +64,8 @@ void LaboNamesManager::Describe(Stage::Type<LaboNamesManager>& type) {
         .Operation("DiscoverNameXML", &LaboNamesManager::DiscoverNameXML)
         .Operation("ToggleCrossName", &LaboNamesManager::ToggleCrossName)
         .Operation("OnlookDoor", &LaboNamesManager::OnlookDoor)
-        .Operation("Tryvalidate", &LaboNamesManager::Tryvalidate);
+        .Operation("Tryvalidate", &LaboNamesManager::Tryvalidate)
+        .Operation("AreAllNamesDiscovered", &LaboNamesManager::AreAllNamesDiscovered);
 }
 
 void LaboNamesManager::OnCreate() {
