@@ -141,7 +141,7 @@ void GameDataManager::Save() {
 
 bool GameDataManager::HasSave() const {
     const std::optional<Data> record = ReadRecord();
-    return record && record->checkpoint() >= noCheckpoint && !record->scene().empty();
+    return record && record->checkpoint() >= noCheckpoint && SceneController::IsStoryScene(record->scene());
 }
 
 bool GameDataManager::Load() {
@@ -151,7 +151,18 @@ bool GameDataManager::Load() {
     m_currentCheckpointID = record->checkpoint();
     m_recovering = true;
     onLoad.Raise(*record);
-    return m_sceneController->FadeAndLoadScene(m_currentSceneName);
+    if (!m_sceneController->FadeAndLoadScene(m_currentSceneName)) {
+        m_recovering = false;
+        return false;
+    }
+    StartSequence(EndRecoveryUnlessLoaded(m_currentSceneName));
+    return true;
+}
+
+// Left recovering, the manager would take the next scene entered for the saved one, and neither restore nor save it.
+Stage::Sequence GameDataManager::EndRecoveryUnlessLoaded(std::string sceneName) {
+    while (m_sceneController && m_sceneController->IsBusy()) co_await Stage::NextFrame();
+    if (!Stage::Scenes::Find(sceneName)) m_recovering = false;
 }
 
 void GameDataManager::OnSceneLoaded(const std::string& sceneName) {
