@@ -24,8 +24,31 @@ constexpr std::size_t spareSlots = 1 << 16;
 constexpr std::size_t usualBytesPerSlot = 6;
 constexpr std::size_t usualBytesPerObject = 20;
 
-constexpr std::size_t allowancePerByte = 32;
-constexpr std::size_t costOfAnElement = 16;
+// What a reader may make of a stream, in bytes: a few times what its records take, and a little more for the smallest.
+// The zeros that may follow the end record earn nothing.
+constexpr std::size_t allowancePerByte = 8;
+constexpr std::size_t spareAllowance = 1 << 16;
+// The least that a reader makes of a text, of an element that is an object or an array, and of a member it reads.
+constexpr std::size_t costOfAText = sizeof(std::string);
+constexpr std::size_t costOfAnObject = 32;
+constexpr std::size_t costOfAMember = 8;
+
+std::size_t SizeOf(PrimitiveType type) {
+    using enum PrimitiveType;
+    switch (type) {
+        case Boolean:
+        case Byte:
+        case SByte: return 1;
+        case Int16:
+        case UInt16:
+        case Char: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Decimal: return 16;
+        default: return 8;
+    }
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw SerializationError(fmt::format("MS-NRBF: {}", what));
@@ -141,6 +164,10 @@ private:
         return character;
     }
 
+public:
+    std::size_t Remaining() const { return m_rest.size(); }
+
+private:
     std::string_view m_rest;
 };
 
@@ -181,7 +208,8 @@ public:
           m_ids(document.m_bytes.size()),
           m_slotsLeft(document.m_bytes.size() + spareSlots) {}
 
-    void Parse() {
+    // Answers the length of the stream, up to its end record.
+    std::size_t Parse() {
         const std::uint32_t rootId = ReadHeader();
         for (auto type = m_input.ReadRecordType(); type != RecordType::End; type = m_input.ReadRecordType()) {
             ReadObject(type, 0);
@@ -190,6 +218,7 @@ public:
             if (slot.kind == Kind::Unresolved) slot = SlotFor(m_ids.Find(slot.bits));
         }
         m_document.m_root = SlotFor(m_ids.Find(rootId));
+        return m_document.m_bytes.size() - m_input.Remaining();
     }
 
 private:
@@ -337,12 +366,11 @@ private:
     std::size_t m_slotsLeft;
 };
 
-Document::Document(std::string_view bytes)
-    : m_bytes(bytes), m_allowance(bytes.size() * allowancePerByte + spareSlots * costOfAnElement) {
+Document::Document(std::string_view bytes) : m_bytes(bytes) {
     if (bytes.size() > maxStreamSize) Fail("the stream is too long");
     m_slots.reserve(bytes.size() / usualBytesPerSlot);
     m_objects.reserve(bytes.size() / usualBytesPerObject);
-    Parser(*this).Parse();
+    m_allowance = Parser(*this).Parse() * allowancePerByte + spareAllowance;
 }
 
 Value Document::Root() const {
@@ -361,7 +389,7 @@ std::string_view Value::ClassName() const {
 
 std::string_view Value::Text() const {
     const Document::Object& text = Target(Kind::String);
-    m_document->Spend(text.count);
+    m_document->Spend(costOfAText + text.count);
     return m_document->m_bytes.substr(text.first, text.count);
 }
 
@@ -370,12 +398,14 @@ Value Value::operator[](std::string_view member) const {
     const auto& names = m_document->m_layouts[instance.layout].memberNames;
     const auto found = std::ranges::find(names, member);
     if (found == names.end()) return {*m_document, {}};
+    m_document->Spend(costOfAMember);
     return {*m_document, m_document->m_slots[instance.first + (found - names.begin())]};
 }
 
 std::span<const Document::Slot> Value::ElementSlots() const {
     const Document::Object& array = Target(Kind::Array);
-    m_document->Spend(array.count * costOfAnElement);
+    const std::size_t each = array.primitive == PrimitiveType::None ? costOfAnObject : SizeOf(array.primitive);
+    m_document->Spend(array.count * each);
     return std::span(m_document->m_slots).subspan(array.first, array.count);
 }
 

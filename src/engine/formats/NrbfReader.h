@@ -58,8 +58,9 @@ private:
     std::vector<Object> m_objects;
     std::vector<Layout> m_layouts;
     Slot m_root;
-    // Shared references let a small stream describe a huge tree, so what may be read out of it is rationed too.
-    mutable std::size_t m_allowance;
+    // Shared references let a small stream describe a huge tree, so what may be made of it is rationed too: every
+    // text, element and member read out of it is paid for, each time a reference leads to it again.
+    mutable std::size_t m_allowance = 0;
 };
 
 // A view of one value in a document. Asking it for what it is not throws a SerializationError.

@@ -111,6 +111,12 @@ TEST(Nrbf, RefusesStreamsThatAskForMoreThanTheyHold) {
     for (const auto& [name, records] : cases) {
         EXPECT_THROW(Decode<ObjectArray<ObjectArray<Boxed>>>(Stream(records)), SerializationError) << name;
     }
+
+    // Zeros after the end record earn nothing either.
+    std::string shared = Testing::ReadFixture("damaged/save-shared-dictionary.bytes");
+    EXPECT_THROW(Decode<Save>(shared), SerializationError);
+    shared.resize(1 << 24);
+    EXPECT_THROW(Decode<Save>(shared), SerializationError);
 }
 
 TEST(Nrbf, ACutStreamIsAnErrorAndAMutatedOneNeverCrashes) {

@@ -166,8 +166,10 @@ TEST_F(Save, ADamagedFileIsARecordOrNoSave) {
         Plant(bytes.substr(0, length));
         ASSERT_FALSE(manager->HasSave() || manager->Load()) << length;
     }
-    Plant(Testing::ReadFixture("stored/settings.bytes"));
-    EXPECT_FALSE(manager->HasSave());
+    for (const char* other : {"stored/settings.bytes", "damaged/save-shared-dictionary.bytes"}) {
+        Plant(Testing::ReadFixture(other));
+        EXPECT_FALSE(manager->HasSave() || manager->Load()) << other;
+    }
 
     Testing::ExpectToSurviveMutations(bytes, 2000, [this](std::string_view damaged) {
         Plant(damaged);
