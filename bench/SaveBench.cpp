@@ -1,6 +1,6 @@
-#include <benchmark/benchmark.h>
-
 #include <numeric>
+
+#include <benchmark/benchmark.h>
 
 #include "narrative/driver/FictionGlobalObjects.h"
 #include "support/Game.h"
@@ -51,7 +51,8 @@ void ContinueWithManyTags(benchmark::State& state) {
     const std::string bytes = DataManager::ToBinaryData(saved);
 
     const auto manager = GameDataManager::instance();
-    for (auto _ : state) manager->onLoad.Raise(*DataManager::LoadBinaryData<GameDataManager::Data>(DataManager::Buffer(bytes)));
+    for (auto _ : state)
+        manager->onLoad.Raise(*DataManager::LoadBinaryData<GameDataManager::Data>(DataManager::Buffer(bytes)));
     if (FictionGlobalObjects::instance()->GetTags() != tags) state.SkipWithError("The tags were not restored");
 }
 BENCHMARK(ContinueWithManyTags)->Arg(200'000)->Iterations(1)->Unit(benchmark::kMillisecond);
