@@ -63,7 +63,7 @@ std::string_view Undecorated(std::string_view name) {
 // The stream's bytes, taken from the front.
 class Input {
 public:
-    explicit Input(std::string_view bytes) : m_rest(bytes) {}
+    explicit Input(std::string_view bytes) : m_start(bytes.data()), m_rest(bytes) {}
 
     std::string_view Take(std::size_t count) {
         if (count > m_rest.size()) Fail("the stream is cut short");
@@ -95,9 +95,10 @@ public:
         Fail("a text's length does not end");
     }
 
-    // Nothing in the game stores a number wider than 32 bits: those are passed over.
+    // A number of 32 bits or fewer, or a code point; of any wider one, where it lies in the stream.
     std::uint32_t ReadPrimitive(PrimitiveType type) {
         using enum PrimitiveType;
+        const auto offset = static_cast<std::uint32_t>(m_rest.data() - m_start);
         switch (type) {
             case Boolean:
             case Byte:
@@ -112,8 +113,8 @@ public:
             case Int64:
             case UInt64:
             case TimeSpan:
-            case DateTime: Take(sizeof(std::uint64_t)); return 0;
-            case Decimal: ReadText(); return 0;
+            case DateTime: Take(sizeof(std::uint64_t)); return offset;
+            case Decimal: ReadText(); return offset;
             default: Fail("unknown primitive type");
         }
     }
@@ -124,14 +125,15 @@ public:
         return type;
     }
 
-    // What follows a declared type. Answers None unless values of that type lie bare in the stream.
-    PrimitiveType ReadTypeDetails(BinaryType type) {
+    // What follows a declared type.
+    DeclaredType ReadTypeDetails(BinaryType type) {
+        DeclaredType declared{type};
         switch (type) {
-            case BinaryType::Primitive: return ReadPrimitiveType();
-            case BinaryType::PrimitiveArray: ReadPrimitiveType(); break;
-            case BinaryType::SystemClass: ReadText(); break;
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: declared.primitive = ReadPrimitiveType(); break;
+            case BinaryType::SystemClass: declared.className = ReadText(); break;
             case BinaryType::Class:
-                ReadText();
+                declared.className = ReadText();
                 SkipLibraryId();
                 break;
             case BinaryType::String:
@@ -140,7 +142,7 @@ public:
             case BinaryType::StringArray: break;
             default: Fail("unknown member type");
         }
-        return PrimitiveType::None;
+        return declared;
     }
 
     // Classes are told apart by their full names, whichever library they are said to come from.
@@ -168,6 +170,7 @@ public:
     std::size_t Remaining() const { return m_rest.size(); }
 
 private:
+    const char* m_start;
     std::string_view m_rest;
 };
 
@@ -242,11 +245,11 @@ private:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: return ReadInstance(id, ReadLayout(type), depth);
-            case RecordType::ObjectArray:
-            case RecordType::StringArray: return ReadElements(id, m_input.ReadCount(), PrimitiveType::None, depth);
+            case RecordType::ObjectArray: return ReadElements(id, m_input.ReadCount(), {BinaryType::Object}, depth);
+            case RecordType::StringArray: return ReadElements(id, m_input.ReadCount(), {BinaryType::String}, depth);
             case RecordType::PrimitiveArray: {
                 const std::uint32_t count = m_input.ReadCount();
-                return ReadElements(id, count, m_input.ReadPrimitiveType(), depth);
+                return ReadElements(id, count, {BinaryType::Primitive, m_input.ReadPrimitiveType()}, depth);
             }
             case RecordType::Array: {
                 const std::uint32_t count = ReadArrayShape();
@@ -270,9 +273,12 @@ private:
 
     std::uint32_t ReadLayout(RecordType type) {
         Layout layout{m_input.ReadText()};
+        layout.isSystemClass =
+            type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
         const std::uint32_t count = m_input.ReadCount();
         if (count > maxMembers) Fail("a class has too many members");
-        while (layout.memberNames.size() < count) layout.memberNames.push_back(Undecorated(m_input.ReadText()));
+        while (layout.storedNames.size() < count) layout.storedNames.push_back(m_input.ReadText());
+        for (const std::string_view name : layout.storedNames) layout.memberNames.push_back(Undecorated(name));
         if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
             for (const char declared : m_input.Take(count)) {
                 layout.memberTypes.push_back(m_input.ReadTypeDetails(static_cast<BinaryType>(declared)));
@@ -302,18 +308,22 @@ private:
 
     Slot ReadInstance(std::uint32_t id, std::uint32_t layout, int depth) {
         // The list stays where it is when a nested class makes the table of layouts grow.
-        const std::span<const PrimitiveType> types = m_document.m_layouts[layout].memberTypes;
+        const std::span<const DeclaredType> types = m_document.m_layouts[layout].memberTypes;
         const auto count = static_cast<std::uint32_t>(types.size());
         const std::uint32_t first = Reserve(count);
         const Slot instance = Add(id, {Kind::Instance, PrimitiveType::None, first, count, layout});
-        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, types[done], depth);
+        for (std::uint32_t done = 0; done < count;) {
+            done += ReadSlots(first + done, count - done, types[done].Bare(), depth);
+        }
         return instance;
     }
 
-    Slot ReadElements(std::uint32_t id, std::uint32_t count, PrimitiveType type, int depth) {
+    Slot ReadElements(std::uint32_t id, std::uint32_t count, DeclaredType type, int depth) {
         const std::uint32_t first = Reserve(count);
-        const Slot array = Add(id, {Kind::Array, type, first, count});
-        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, type, depth);
+        const auto elementType = static_cast<std::uint32_t>(m_document.m_elementTypes.size());
+        m_document.m_elementTypes.push_back(type);
+        const Slot array = Add(id, {Kind::Array, type.Bare(), first, count, elementType});
+        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, type.Bare(), depth);
         return array;
     }
 
@@ -391,6 +401,57 @@ std::string_view Value::Text() const {
     const Document::Object& text = Target(Kind::String);
     m_document->Spend(costOfAText + text.count);
     return m_document->m_bytes.substr(text.first, text.count);
+}
+
+std::string Value::Bytes() const {
+    const PrimitiveType type = NumberType();
+    if (type == PrimitiveType::None) Refuse("a number");
+    std::string bytes;
+    if (type == PrimitiveType::Char) {
+        Utf8::Append(bytes, static_cast<char32_t>(m_slot.bits));
+    } else if (type == PrimitiveType::Decimal) {
+        const std::string_view rest = m_document->m_bytes.substr(m_slot.bits);
+        Input text(rest);
+        text.ReadText();
+        bytes = rest.substr(0, rest.size() - text.Remaining());
+    } else if (const std::size_t size = SizeOf(type); size > sizeof m_slot.bits) {
+        bytes = m_document->m_bytes.substr(m_slot.bits, size);
+    } else {
+        bytes.assign(reinterpret_cast<const char*>(&m_slot.bits), size);
+    }
+    m_document->Spend(costOfAText + bytes.size());
+    return bytes;
+}
+
+bool Value::IsSystemClass() const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].isSystemClass;
+}
+
+std::size_t Value::MemberCount() const {
+    return Target(Kind::Instance).count;
+}
+
+std::string_view Value::StoredName(std::size_t index) const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].storedNames.at(index);
+}
+
+DeclaredType Value::MemberType(std::size_t index) const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].memberTypes.at(index);
+}
+
+Value Value::Member(std::size_t index) const {
+    const Document::Object& instance = Target(Kind::Instance);
+    if (index >= instance.count) Refuse("fewer members");
+    m_document->Spend(costOfAMember);
+    return {*m_document, m_document->m_slots[instance.first + index]};
+}
+
+DeclaredType Value::ElementType() const {
+    return m_document->m_elementTypes[Target(Kind::Array).layout];
+}
+
+void Value::Spend(std::size_t bytes) const {
+    m_document->Spend(bytes);
 }
 
 Value Value::operator[](std::string_view member) const {

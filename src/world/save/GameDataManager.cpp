@@ -49,6 +49,7 @@ void RestoreFirstCheckpoint(auto isWanted) {
 
 struct EntryText {
     std::string operator()(std::monostate) const { return {}; }
+    std::string operator()(const Stage::Nrbf::Item&) const { return "(as stored)"; }
     std::string operator()(const auto& value) const { return fmt::format("{}", value); }
 };
 
