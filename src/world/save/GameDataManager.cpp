@@ -150,10 +150,11 @@ bool GameDataManager::Load() {
     if (!record) return false;
     m_currentSceneName = record->scene();
     m_currentCheckpointID = record->checkpoint();
-    m_recovering = true;
+    // Refused, a load leaves things as they were: a switch that is already under way may be recovering.
+    const bool wasRecovering = std::exchange(m_recovering, true);
     onLoad.Raise(*record);
     if (!m_sceneController->FadeAndLoadScene(m_currentSceneName)) {
-        m_recovering = false;
+        m_recovering = wasRecovering;
         return false;
     }
     StartSequence(EndRecoveryUnlessLoaded(m_currentSceneName));

@@ -131,6 +131,15 @@ TEST_F(Save, ASaveThatCannotBeContinuedLeavesTheNextEntryToSaveItself) {
     }
 }
 
+TEST_F(Save, AContinueAskedAgainDuringItsSwitchStillRestoresTheSavedCheckpoint) {
+    manager->SetCheckpointID(2, "4_Village");
+    ASSERT_TRUE(manager->Load());
+    EXPECT_FALSE(manager->Load());
+    FinishSwitch();
+    EXPECT_EQ(Place(), "Well");
+    EXPECT_EQ(Stored().checkpoint(), 2);
+}
+
 TEST_F(Save, AnEraseCountsAtOnce) {
     for (const bool inBackground : {true, false}) {
         for (int id = 0; id < 5; ++id) manager->SetCheckpointID(id, "4_Village");
