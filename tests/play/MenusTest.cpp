@@ -11,6 +11,7 @@
 #include "support/Picture.h"
 #include "support/StoryScenes.h"
 #include "world/flow/SceneController.h"
+#include "world/save/GameDataManager.h"
 
 namespace Testing {
 namespace {
@@ -92,6 +93,22 @@ TEST_F(Menus, ANewGameErasesTheSaveOnlyOnceConfirmed) {
     player.TapButton("New game");
     player.TapButton("Yes");
     player.WaitForScene(storyScenes.front());
+}
+
+TEST_F(Menus, ASaveOfAPageTheBookLacksIsNoBookmarkAndANewGameSavesItsFirstPage) {
+    std::string torn = ReadFixture("stored/save.bytes");
+    torn.replace(torn.find("4_Village"), 9, "4_Villagf");
+    const std::filesystem::path file = game.DataFolder() / "gdata.bytes";
+    Stage::Files::Replace(file, torn);
+    Launch();
+    EXPECT_FALSE(player.Reads("Continue"));
+    player.TapButton("New game");
+    player.WaitForScene(storyScenes.front());
+    game.Run(1);
+
+    const auto saved = Stage::Nrbf::Decode<Wendrake::GameDataManager::Data>(*Stage::Files::Read(file));
+    EXPECT_EQ(saved.scene(), storyScenes.front());
+    EXPECT_EQ(saved.checkpoint(), 0);
 }
 
 TEST_F(Menus, PausingStopsTheGameUntilItIsResumed) {

@@ -1,5 +1,9 @@
 #include "engine/core/Preferences.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
@@ -77,12 +81,20 @@ void Set(std::string_view key, Json value) {
 
 }  // namespace
 
+// A number that the kind cannot hold is no value: the file may have been written by hand or by another build.
 int Int(std::string_view key, int fallback) {
-    return Find(key).is_number_integer() ? Find(key).get<int>() : fallback;
+    const Json& value = Find(key);
+    if (!value.is_number_integer()) return fallback;
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= INT_MAX ? value.get<int>() : fallback;
+    const auto number = value.get<std::int64_t>();
+    return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : fallback;
 }
 
 float Float(std::string_view key, float fallback) {
-    return Find(key).is_number_float() ? Find(key).get<float>() : fallback;
+    const Json& value = Find(key);
+    if (!value.is_number_float()) return fallback;
+    const auto number = value.get<double>();
+    return std::isfinite(number) && std::abs(number) <= FLT_MAX ? static_cast<float>(number) : fallback;
 }
 
 std::string String(std::string_view key, std::string_view fallback) {

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Small named values that are kept from run to run. Changes reach the disk in the background, soon after their frame,
-// and the file is always replaced whole. A key that is missing, or holds another kind, reads as the fallback.
+// and the file is always replaced whole. A key that is missing, or holds another kind or a number
+// that its kind cannot hold, reads as the fallback.
 namespace Stage::Preferences {
 
 int Int(std::string_view key, int fallback = 0);

@@ -10,6 +10,8 @@ namespace {
 constexpr std::string_view hashtableName = "System.Collections.Hashtable";
 constexpr float hashtableLoadFactor = 0.72f;
 constexpr std::int32_t fewestBuckets = 3;
+// Stored files nest a few levels deep; a value that refers to itself would go on for ever.
+constexpr int deepestKeptValue = 64;
 
 bool IsPrime(std::int32_t number) {
     for (std::int32_t divisor = 2; divisor <= number / divisor; ++divisor) {
@@ -18,7 +20,37 @@ bool IsPrime(std::int32_t number) {
     return true;
 }
 
+Type TypeOf(DeclaredType declared) {
+    return {declared.kind, declared.primitive, std::string(declared.className)};
+}
+
+Item Keep(Value value, int depth) {
+    if (depth > deepestKeptValue) Value::Refuse("values nested less deeply");
+    value.Spend(sizeof(Item));
+    if (value.IsNull()) return {};
+    if (value.IsString()) return Item::Text(value.Text());
+    if (const PrimitiveType type = value.NumberType(); type != PrimitiveType::None) {
+        return Item::Number(type, value.Bytes());
+    }
+    if (value.IsArray()) {
+        Item array = Item::Array(TypeOf(value.ElementType()));
+        for (const Value element : value.Elements()) array.AddElement(Keep(element, depth + 1));
+        return array;
+    }
+    const BinaryType kind = value.IsSystemClass() ? BinaryType::SystemClass : BinaryType::Class;
+    Item instance = Item::Instance({kind, PrimitiveType::None, std::string(value.ClassName())});
+    for (std::size_t index = 0; index < value.MemberCount(); ++index) {
+        instance.AddMember(std::string(value.StoredName(index)), TypeOf(value.MemberType(index)),
+                           Keep(value.Member(index), depth + 1));
+    }
+    return instance;
+}
+
 }  // namespace
+
+void Codec<Item>::Read(Value value, Item& into) {
+    into = Keep(value, 0);
+}
 
 std::string DecoratedName(Stored::Member member, std::string_view inheritedFrom) {
     std::string name(inheritedFrom);

@@ -17,6 +17,7 @@
 //     std::map<K, V>, Hashtable                                        the generic dictionary, the hash table
 //     std::variant<std::monostate, ...>                                an object of one of these types, or null
 //     a stored record (see Stored.h)                                   a class of the game's
+//     Item                                                             any value, kept as it came
 //
 // The type asked for decides what is made, never the stream. Specialise `Codec` for anything else.
 namespace Stage::Nrbf {
@@ -40,9 +41,9 @@ struct TypeReference {
     std::string fullName;
 };
 
-// The values that the game keeps in untyped tables. One of any other type reads as null.
+// The values that the game keeps in untyped tables. One of any other type is kept as it came, to be written back.
 using Boxed = std::variant<std::monostate, bool, std::int32_t, float, std::string, std::vector<std::int32_t>,
-                           std::map<std::int32_t, std::int32_t>>;
+                           std::map<std::int32_t, std::int32_t>, Item>;
 
 struct Hashtable : std::map<std::string, Boxed> {
     using map::map;
@@ -105,6 +106,15 @@ struct Codec<std::string> {
     static bool Matches(Value value) { return value.IsString() || value.IsNull(); }
     static void Read(Value value, std::string& into) { into = value.IsNull() ? std::string_view() : value.Text(); }
     static Item Write(const std::string& text) { return Item::Text(text); }
+};
+
+// What a stored file holds that the game has no type for. A value that several places refer to is written out at each.
+template <>
+struct Codec<Item> {
+    static Type Declared() { return {BinaryType::Object}; }
+    static bool Matches(Value value) { return !value.IsNull(); }
+    static void Read(Value value, Item& into);
+    static Item Write(const Item& item) { return item; }
 };
 
 template <Stored::Record T>

@@ -24,8 +24,31 @@ constexpr std::size_t spareSlots = 1 << 16;
 constexpr std::size_t usualBytesPerSlot = 6;
 constexpr std::size_t usualBytesPerObject = 20;
 
-constexpr std::size_t allowancePerByte = 32;
-constexpr std::size_t costOfAnElement = 16;
+// What a reader may make of a stream, in bytes: a few times what its records take, and a little more for the smallest.
+// The zeros that may follow the end record earn nothing.
+constexpr std::size_t allowancePerByte = 8;
+constexpr std::size_t spareAllowance = 1 << 16;
+// The least that a reader makes of a text, of an element that is an object or an array, and of a member it reads.
+constexpr std::size_t costOfAText = sizeof(std::string);
+constexpr std::size_t costOfAnObject = 32;
+constexpr std::size_t costOfAMember = 8;
+
+std::size_t SizeOf(PrimitiveType type) {
+    using enum PrimitiveType;
+    switch (type) {
+        case Boolean:
+        case Byte:
+        case SByte: return 1;
+        case Int16:
+        case UInt16:
+        case Char: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Decimal: return 16;
+        default: return 8;
+    }
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw SerializationError(fmt::format("MS-NRBF: {}", what));
@@ -40,7 +63,7 @@ std::string_view Undecorated(std::string_view name) {
 // The stream's bytes, taken from the front.
 class Input {
 public:
-    explicit Input(std::string_view bytes) : m_rest(bytes) {}
+    explicit Input(std::string_view bytes) : m_start(bytes.data()), m_rest(bytes) {}
 
     std::string_view Take(std::size_t count) {
         if (count > m_rest.size()) Fail("the stream is cut short");
@@ -72,9 +95,10 @@ public:
         Fail("a text's length does not end");
     }
 
-    // Nothing in the game stores a number wider than 32 bits: those are passed over.
+    // A number of 32 bits or fewer, or a code point; of any wider one, where it lies in the stream.
     std::uint32_t ReadPrimitive(PrimitiveType type) {
         using enum PrimitiveType;
+        const auto offset = static_cast<std::uint32_t>(m_rest.data() - m_start);
         switch (type) {
             case Boolean:
             case Byte:
@@ -89,8 +113,8 @@ public:
             case Int64:
             case UInt64:
             case TimeSpan:
-            case DateTime: Take(sizeof(std::uint64_t)); return 0;
-            case Decimal: ReadText(); return 0;
+            case DateTime: Take(sizeof(std::uint64_t)); return offset;
+            case Decimal: ReadText(); return offset;
             default: Fail("unknown primitive type");
         }
     }
@@ -101,14 +125,15 @@ public:
         return type;
     }
 
-    // What follows a declared type. Answers None unless values of that type lie bare in the stream.
-    PrimitiveType ReadTypeDetails(BinaryType type) {
+    // What follows a declared type.
+    DeclaredType ReadTypeDetails(BinaryType type) {
+        DeclaredType declared{type};
         switch (type) {
-            case BinaryType::Primitive: return ReadPrimitiveType();
-            case BinaryType::PrimitiveArray: ReadPrimitiveType(); break;
-            case BinaryType::SystemClass: ReadText(); break;
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray: declared.primitive = ReadPrimitiveType(); break;
+            case BinaryType::SystemClass: declared.className = ReadText(); break;
             case BinaryType::Class:
-                ReadText();
+                declared.className = ReadText();
                 SkipLibraryId();
                 break;
             case BinaryType::String:
@@ -117,7 +142,7 @@ public:
             case BinaryType::StringArray: break;
             default: Fail("unknown member type");
         }
-        return PrimitiveType::None;
+        return declared;
     }
 
     // Classes are told apart by their full names, whichever library they are said to come from.
@@ -141,6 +166,11 @@ private:
         return character;
     }
 
+public:
+    std::size_t Remaining() const { return m_rest.size(); }
+
+private:
+    const char* m_start;
     std::string_view m_rest;
 };
 
@@ -181,7 +211,8 @@ public:
           m_ids(document.m_bytes.size()),
           m_slotsLeft(document.m_bytes.size() + spareSlots) {}
 
-    void Parse() {
+    // Answers the length of the stream, up to its end record.
+    std::size_t Parse() {
         const std::uint32_t rootId = ReadHeader();
         for (auto type = m_input.ReadRecordType(); type != RecordType::End; type = m_input.ReadRecordType()) {
             ReadObject(type, 0);
@@ -190,6 +221,7 @@ public:
             if (slot.kind == Kind::Unresolved) slot = SlotFor(m_ids.Find(slot.bits));
         }
         m_document.m_root = SlotFor(m_ids.Find(rootId));
+        return m_document.m_bytes.size() - m_input.Remaining();
     }
 
 private:
@@ -213,11 +245,11 @@ private:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: return ReadInstance(id, ReadLayout(type), depth);
-            case RecordType::ObjectArray:
-            case RecordType::StringArray: return ReadElements(id, m_input.ReadCount(), PrimitiveType::None, depth);
+            case RecordType::ObjectArray: return ReadElements(id, m_input.ReadCount(), {BinaryType::Object}, depth);
+            case RecordType::StringArray: return ReadElements(id, m_input.ReadCount(), {BinaryType::String}, depth);
             case RecordType::PrimitiveArray: {
                 const std::uint32_t count = m_input.ReadCount();
-                return ReadElements(id, count, m_input.ReadPrimitiveType(), depth);
+                return ReadElements(id, count, {BinaryType::Primitive, m_input.ReadPrimitiveType()}, depth);
             }
             case RecordType::Array: {
                 const std::uint32_t count = ReadArrayShape();
@@ -241,9 +273,12 @@ private:
 
     std::uint32_t ReadLayout(RecordType type) {
         Layout layout{m_input.ReadText()};
+        layout.isSystemClass =
+            type == RecordType::SystemClassWithMembers || type == RecordType::SystemClassWithMembersAndTypes;
         const std::uint32_t count = m_input.ReadCount();
         if (count > maxMembers) Fail("a class has too many members");
-        while (layout.memberNames.size() < count) layout.memberNames.push_back(Undecorated(m_input.ReadText()));
+        while (layout.storedNames.size() < count) layout.storedNames.push_back(m_input.ReadText());
+        for (const std::string_view name : layout.storedNames) layout.memberNames.push_back(Undecorated(name));
         if (type == RecordType::SystemClassWithMembersAndTypes || type == RecordType::ClassWithMembersAndTypes) {
             for (const char declared : m_input.Take(count)) {
                 layout.memberTypes.push_back(m_input.ReadTypeDetails(static_cast<BinaryType>(declared)));
@@ -273,18 +308,22 @@ private:
 
     Slot ReadInstance(std::uint32_t id, std::uint32_t layout, int depth) {
         // The list stays where it is when a nested class makes the table of layouts grow.
-        const std::span<const PrimitiveType> types = m_document.m_layouts[layout].memberTypes;
+        const std::span<const DeclaredType> types = m_document.m_layouts[layout].memberTypes;
         const auto count = static_cast<std::uint32_t>(types.size());
         const std::uint32_t first = Reserve(count);
         const Slot instance = Add(id, {Kind::Instance, PrimitiveType::None, first, count, layout});
-        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, types[done], depth);
+        for (std::uint32_t done = 0; done < count;) {
+            done += ReadSlots(first + done, count - done, types[done].Bare(), depth);
+        }
         return instance;
     }
 
-    Slot ReadElements(std::uint32_t id, std::uint32_t count, PrimitiveType type, int depth) {
+    Slot ReadElements(std::uint32_t id, std::uint32_t count, DeclaredType type, int depth) {
         const std::uint32_t first = Reserve(count);
-        const Slot array = Add(id, {Kind::Array, type, first, count});
-        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, type, depth);
+        const auto elementType = static_cast<std::uint32_t>(m_document.m_elementTypes.size());
+        m_document.m_elementTypes.push_back(type);
+        const Slot array = Add(id, {Kind::Array, type.Bare(), first, count, elementType});
+        for (std::uint32_t done = 0; done < count;) done += ReadSlots(first + done, count - done, type.Bare(), depth);
         return array;
     }
 
@@ -337,12 +376,11 @@ private:
     std::size_t m_slotsLeft;
 };
 
-Document::Document(std::string_view bytes)
-    : m_bytes(bytes), m_allowance(bytes.size() * allowancePerByte + spareSlots * costOfAnElement) {
+Document::Document(std::string_view bytes) : m_bytes(bytes) {
     if (bytes.size() > maxStreamSize) Fail("the stream is too long");
     m_slots.reserve(bytes.size() / usualBytesPerSlot);
     m_objects.reserve(bytes.size() / usualBytesPerObject);
-    Parser(*this).Parse();
+    m_allowance = Parser(*this).Parse() * allowancePerByte + spareAllowance;
 }
 
 Value Document::Root() const {
@@ -361,8 +399,59 @@ std::string_view Value::ClassName() const {
 
 std::string_view Value::Text() const {
     const Document::Object& text = Target(Kind::String);
-    m_document->Spend(text.count);
+    m_document->Spend(costOfAText + text.count);
     return m_document->m_bytes.substr(text.first, text.count);
+}
+
+std::string Value::Bytes() const {
+    const PrimitiveType type = NumberType();
+    if (type == PrimitiveType::None) Refuse("a number");
+    std::string bytes;
+    if (type == PrimitiveType::Char) {
+        Utf8::Append(bytes, static_cast<char32_t>(m_slot.bits));
+    } else if (type == PrimitiveType::Decimal) {
+        const std::string_view rest = m_document->m_bytes.substr(m_slot.bits);
+        Input text(rest);
+        text.ReadText();
+        bytes = rest.substr(0, rest.size() - text.Remaining());
+    } else if (const std::size_t size = SizeOf(type); size > sizeof m_slot.bits) {
+        bytes = m_document->m_bytes.substr(m_slot.bits, size);
+    } else {
+        bytes.assign(reinterpret_cast<const char*>(&m_slot.bits), size);
+    }
+    m_document->Spend(costOfAText + bytes.size());
+    return bytes;
+}
+
+bool Value::IsSystemClass() const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].isSystemClass;
+}
+
+std::size_t Value::MemberCount() const {
+    return Target(Kind::Instance).count;
+}
+
+std::string_view Value::StoredName(std::size_t index) const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].storedNames.at(index);
+}
+
+DeclaredType Value::MemberType(std::size_t index) const {
+    return m_document->m_layouts[Target(Kind::Instance).layout].memberTypes.at(index);
+}
+
+Value Value::Member(std::size_t index) const {
+    const Document::Object& instance = Target(Kind::Instance);
+    if (index >= instance.count) Refuse("fewer members");
+    m_document->Spend(costOfAMember);
+    return {*m_document, m_document->m_slots[instance.first + index]};
+}
+
+DeclaredType Value::ElementType() const {
+    return m_document->m_elementTypes[Target(Kind::Array).layout];
+}
+
+void Value::Spend(std::size_t bytes) const {
+    m_document->Spend(bytes);
 }
 
 Value Value::operator[](std::string_view member) const {
@@ -370,12 +459,14 @@ Value Value::operator[](std::string_view member) const {
     const auto& names = m_document->m_layouts[instance.layout].memberNames;
     const auto found = std::ranges::find(names, member);
     if (found == names.end()) return {*m_document, {}};
+    m_document->Spend(costOfAMember);
     return {*m_document, m_document->m_slots[instance.first + (found - names.begin())]};
 }
 
 std::span<const Document::Slot> Value::ElementSlots() const {
     const Document::Object& array = Target(Kind::Array);
-    m_document->Spend(array.count * costOfAnElement);
+    const std::size_t each = array.primitive == PrimitiveType::None ? costOfAnObject : SizeOf(array.primitive);
+    m_document->Spend(array.count * each);
     return std::span(m_document->m_slots).subspan(array.first, array.count);
 }
 

@@ -21,10 +21,19 @@ std::string_view NameOf(PrimitiveType type) {
         case PrimitiveType::Boolean: return "System.Boolean";
         case PrimitiveType::Byte: return "System.Byte";
         case PrimitiveType::Char: return "System.Char";
+        case PrimitiveType::Decimal: return "System.Decimal";
+        case PrimitiveType::Double: return "System.Double";
         case PrimitiveType::Int16: return "System.Int16";
         case PrimitiveType::Int32: return "System.Int32";
+        case PrimitiveType::Int64: return "System.Int64";
+        case PrimitiveType::SByte: return "System.SByte";
         case PrimitiveType::Single: return "System.Single";
-        default: throw std::logic_error("No C++ type is stored as this primitive");
+        case PrimitiveType::TimeSpan: return "System.TimeSpan";
+        case PrimitiveType::DateTime: return "System.DateTime";
+        case PrimitiveType::UInt16: return "System.UInt16";
+        case PrimitiveType::UInt32: return "System.UInt32";
+        case PrimitiveType::UInt64: return "System.UInt64";
+        default: throw std::logic_error("No such primitive type");
     }
 }
 

@@ -18,6 +18,8 @@ struct Type {
     Type Array() const;
     std::string FullName() const;
 
+    bool operator==(const Type&) const = default;
+
     BinaryType kind = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;
     std::string className;
@@ -31,6 +33,8 @@ public:
         return Number(primitiveTypeOf<T>, {reinterpret_cast<const char*>(&value), sizeof value});
     }
     static Item Number(char16_t character);
+    // A number of any type, as its bytes lie in a stream.
+    static Item Number(PrimitiveType type, std::string_view bytes);
     static Item Text(std::string_view text);
     static Item Instance(Type type);
     // An instance of a value type, which is written where it is used.
@@ -43,11 +47,12 @@ public:
     // The whole stream that has this item as its root.
     std::string ToStream() const;
 
+    bool operator==(const Item&) const = default;
+
 private:
     class Writer;
     enum class Kind { Null, Number, Text, Instance, Structure, Array };
 
-    static Item Number(PrimitiveType type, std::string_view bytes);
     static Item Make(Kind kind, Type type, std::string_view bytes = {});
 
     Kind m_kind = Kind::Null;

@@ -1,7 +1,5 @@
 #include "narrative/driver/FictionGlobalObjects.h"
 
-#include <algorithm>
-
 #include "narrative/rules/Story.h"
 
 namespace RezazidEruraz::Engine {
@@ -23,7 +21,7 @@ void FictionGlobalObjects::OnNewStory(Story& story) {
 }
 
 void FictionGlobalObjects::AddTag(int tag) {
-    if (!ContainsTag(tag)) m_tags.push_back(tag);
+    if (m_listed.insert(tag).second) m_tags.push_back(tag);
 }
 
 void FictionGlobalObjects::AddTags(std::span<const int> tags) {
@@ -32,12 +30,14 @@ void FictionGlobalObjects::AddTags(std::span<const int> tags) {
 }
 
 void FictionGlobalObjects::RemoveTags(std::span<const int> tags) {
-    for (const int tag : tags) std::erase(m_tags, tag);
+    std::size_t removed = 0;
+    for (const int tag : tags) removed += m_listed.erase(tag);
+    if (removed > 0) std::erase_if(m_tags, [&](int tag) { return !m_listed.contains(tag); });
     if (m_currentStory) m_currentStory->RemoveTags(tags, everyPlayer);
 }
 
 bool FictionGlobalObjects::ContainsTag(int tag) const {
-    return std::ranges::find(m_tags, tag) != m_tags.end();
+    return m_listed.contains(tag);
 }
 
 void FictionGlobalObjects::UpdateCounter(int counter, int value, bool valueIsCounter, char16_t operatorToUse) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <unordered_set>
 
 #include "narrative/driver/FictionStateObject.h"
 #include "toolkit/utilities/SceneSingleton.h"
@@ -39,6 +40,7 @@ private:
     int ValueOf(int counter) const;
 
     std::vector<int> m_tags;
+    std::unordered_set<int> m_listed;  // the same tags, to look them up: a save can hold hundreds of thousands
     std::map<int, int> m_counters;
     std::shared_ptr<Story> m_currentStory;
 };

@@ -30,7 +30,7 @@ private:
 };
 
 bool CheckIsStoryScene(const SceneController& controller, const std::string& sceneName) {
-    if (sceneName != SceneController::persistentScene && Stage::Scenes::IsInBuild(sceneName)) return true;
+    if (SceneController::IsStoryScene(sceneName)) return true;
     Stage::Log::Error(controller, "'{}' is not a story scene of the build", sceneName);
     return false;
 }
@@ -84,6 +84,10 @@ void SceneController::OnCreate() {
     m_fsm = GetComponent<Stage::StateMachine>();
     m_faderGraphics = faderCanvasGroup->GetComponentsInChildren<Stage::Graphic>();
     m_loadingGraphics = loadingScreenCanvvasGroup->GetComponentsInChildren<Stage::Graphic>();
+}
+
+bool SceneController::IsStoryScene(std::string_view sceneName) {
+    return sceneName != persistentScene && Stage::Scenes::IsInBuild(sceneName);
 }
 
 bool SceneController::FadeAndLoadScene(const std::string& sceneName) {

@@ -34,6 +34,8 @@ public:
     bool FadeAndLoadScene(const std::string& sceneName, float fadeDuration, Stage::Color fadeColor,
                           bool showLoadingScreen);
     bool IsBusy() const { return m_isFading || m_isSwitching; }
+    // A scene of the build other than the persistent one: what a switch can reach.
+    static bool IsStoryScene(std::string_view sceneName);
 
     // Without a fade or events. The next switch unloads what was loaded this way.
     void LoadSceneAdditive(const std::string& sceneName, bool setActive);

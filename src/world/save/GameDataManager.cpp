@@ -49,6 +49,7 @@ void RestoreFirstCheckpoint(auto isWanted) {
 
 struct EntryText {
     std::string operator()(std::monostate) const { return {}; }
+    std::string operator()(const Stage::Nrbf::Item&) const { return "(as stored)"; }
     std::string operator()(const auto& value) const { return fmt::format("{}", value); }
 };
 
@@ -141,7 +142,7 @@ void GameDataManager::Save() {
 
 bool GameDataManager::HasSave() const {
     const std::optional<Data> record = ReadRecord();
-    return record && record->checkpoint() >= noCheckpoint && !record->scene().empty();
+    return record && record->checkpoint() >= noCheckpoint && SceneController::IsStoryScene(record->scene());
 }
 
 bool GameDataManager::Load() {
@@ -149,9 +150,21 @@ bool GameDataManager::Load() {
     if (!record) return false;
     m_currentSceneName = record->scene();
     m_currentCheckpointID = record->checkpoint();
-    m_recovering = true;
+    // Refused, a load leaves things as they were: a switch that is already under way may be recovering.
+    const bool wasRecovering = std::exchange(m_recovering, true);
     onLoad.Raise(*record);
-    return m_sceneController->FadeAndLoadScene(m_currentSceneName);
+    if (!m_sceneController->FadeAndLoadScene(m_currentSceneName)) {
+        m_recovering = wasRecovering;
+        return false;
+    }
+    StartSequence(EndRecoveryUnlessLoaded(m_currentSceneName));
+    return true;
+}
+
+// Left recovering, the manager would take the next scene entered for the saved one, and neither restore nor save it.
+Stage::Sequence GameDataManager::EndRecoveryUnlessLoaded(std::string sceneName) {
+    while (m_sceneController && m_sceneController->IsBusy()) co_await Stage::NextFrame();
+    if (!Stage::Scenes::Find(sceneName)) m_recovering = false;
 }
 
 void GameDataManager::OnSceneLoaded(const std::string& sceneName) {

@@ -63,9 +63,11 @@ public:
     void Save();
     void ForceSave() { Save(); }
 
-    // Both wait for the saves that are still being written. A file that cannot be read is no save.
+    // Both wait for the saves that are still being written. A file that cannot be read is no save, and so is one of a
+    // scene that this build lacks (a damaged byte, an older build's name): it could not be continued.
     bool HasSave() const;
-    // Answers whether the switch to the saved scene has begun.
+    // Answers whether the switch to the saved scene has begun. When it is refused, or the scene cannot be loaded, the
+    // next scene entered counts as a normal entry.
     bool Load();
 
     int CurrentCheckpointID() const { return m_currentCheckpointID; }
@@ -86,6 +88,7 @@ private:
     void OnDestroy() override;
 
     Stage::Sequence EnableSceneController();
+    Stage::Sequence EndRecoveryUnlessLoaded(std::string sceneName);
     void OnSceneLoaded(const std::string& sceneName);
 
     Stage::Ref<SceneController> m_sceneController;

@@ -39,6 +39,19 @@ TEST(StoredPreferences, ADamagedFileIsLoggedAndReadsAsEmpty) {
     }
 }
 
+TEST(StoredPreferences, ANumberThatDoesNotFitItsKindReadsAsTheFallback) {
+    Testing::Game game;
+    Files::Replace(game.DataFolder() / "preferences.json",
+                   R"({"globalGama": 1e300, "Far": -1e39, "Lives": 4294967296, "Debt": -2147483649,)"
+                   R"( "Most": 2147483647, "Least": -2147483648, "Near": 3.4e38})");
+    for (const char* key : {"globalGama", "Far"}) EXPECT_EQ(Preferences::Float(key, 0.5f), 0.5f) << key;
+    EXPECT_EQ(Preferences::Float("Near"), 3.4e38f);
+    EXPECT_EQ(Preferences::Int("Lives", 7), 7);
+    EXPECT_EQ(Preferences::Int("Debt", 7), 7);
+    EXPECT_EQ(Preferences::Int("Most"), INT_MAX);
+    EXPECT_EQ(Preferences::Int("Least"), INT_MIN);
+}
+
 TEST(StoredPreferences, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     Testing::Game game;
     Preferences::SetInt("Lives", 3);

@@ -83,11 +83,12 @@ TEST(Nrbf, WritesTheSameBytesAsAnotherWriter) {
     EXPECT_EQ(Encode(achievements), StoredFile("achievements.bytes"));
 }
 
-TEST(Nrbf, ReadsRunsOfNullsAndForwardReferencesAndPassesOverUnknownValues) {
-    const std::string aDouble = "\x08\x06" + Int(0) + Int(0);
+TEST(Nrbf, ReadsRunsOfNullsAndForwardReferencesAndKeepsValuesOfOtherTypes) {
+    const std::string aDouble = "\x08\x06" + Int(0) + Int(1072693248);
     const std::string elements = Reference(2) + "\x0d\x02" + aDouble + "\x0e" + Int(1) + Reference(2);
     const auto values = Decode<ObjectArray<Boxed>>(Stream(ArrayOfObjects(1, 6) + elements + Text(2, "é")));
-    EXPECT_EQ(values, (ObjectArray<Boxed>{"é"s, {}, {}, {}, {}, "é"s}));
+    const Item one = Item::Number(PrimitiveType::Double, Int(0) + Int(1072693248));
+    EXPECT_EQ(values, (ObjectArray<Boxed>{"é"s, {}, {}, one, {}, "é"s}));
 }
 
 TEST(Nrbf, RefusesStreamsThatAskForMoreThanTheyHold) {
@@ -111,6 +112,15 @@ TEST(Nrbf, RefusesStreamsThatAskForMoreThanTheyHold) {
     for (const auto& [name, records] : cases) {
         EXPECT_THROW(Decode<ObjectArray<ObjectArray<Boxed>>>(Stream(records)), SerializationError) << name;
     }
+
+    EXPECT_THROW(Decode<ObjectArray<Boxed>>(Stream(ArrayOfObjects(1, 1) + Reference(1))), SerializationError)
+        << "an array that holds itself";
+
+    // Zeros after the end record earn nothing either.
+    std::string shared = Testing::ReadFixture("damaged/save-shared-dictionary.bytes");
+    EXPECT_THROW(Decode<Save>(shared), SerializationError);
+    shared.resize(1 << 24);
+    EXPECT_THROW(Decode<Save>(shared), SerializationError);
 }
 
 TEST(Nrbf, ACutStreamIsAnErrorAndAMutatedOneNeverCrashes) {

@@ -56,6 +56,16 @@ TEST_F(Settings, ASliderIsHeardAtOnceAndSavedOnceItRests) {
     EXPECT_EQ(Stored(), (Entries{{"Music", 0.5f}, {"Other", true}, {"Quality", 0}}));
 }
 
+TEST_F(Settings, EntriesOfEveryKindThatNoSettingHasAreWrittenBackAsTheyCame) {
+    const std::string stored = ReadFixture("settings-every-kind.bytes");
+    Store(stored);
+    Show(screen);
+    EXPECT_EQ(game.Find<Stage::Slider>().Value(), 0.75f);
+    game.Find("Screen").SetActive(false);
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(*Stage::Files::Read(game.DataFolder() / "settings.bytes"), stored);
+}
+
 TEST_F(Settings, AnEntryOfTheWrongKindIsIgnored) {
     Store(Stage::Nrbf::Encode(Entries{{"Music", 3}, {"Quality", 1}}));
     Show(screen);

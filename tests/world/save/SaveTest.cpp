@@ -115,6 +115,31 @@ TEST_F(Save, ACheckpointThatTheSceneLacksRestoresAndSavesNothing) {
     }
 }
 
+TEST_F(Save, ASaveThatCannotBeContinuedLeavesTheNextEntryToSaveItself) {
+    game.AddScene("5_Torn", "[{name: Stray, components: [NoSuchComponent]}]");
+    for (const auto& [scene, continuable] : {std::pair("4_Villagf", false), {"Persistent", false}, {"5_Torn", true}}) {
+        manager->SetCheckpointID(2, scene);
+        EXPECT_EQ(manager->HasSave(), continuable) << scene;
+        EXPECT_EQ(manager->Load(), continuable) << scene;
+        FinishSwitch();
+        EXPECT_THAT(game.TakeErrors(), Not(IsEmpty())) << scene;
+
+        Enter("4_Village");
+        EXPECT_EQ(Place(), "Gate") << scene;
+        EXPECT_EQ(Stored().scene(), "4_Village") << scene;
+        EXPECT_EQ(Stored().checkpoint(), 0) << scene;
+    }
+}
+
+TEST_F(Save, AContinueAskedAgainDuringItsSwitchStillRestoresTheSavedCheckpoint) {
+    manager->SetCheckpointID(2, "4_Village");
+    ASSERT_TRUE(manager->Load());
+    EXPECT_FALSE(manager->Load());
+    FinishSwitch();
+    EXPECT_EQ(Place(), "Well");
+    EXPECT_EQ(Stored().checkpoint(), 2);
+}
+
 TEST_F(Save, AnEraseCountsAtOnce) {
     for (const bool inBackground : {true, false}) {
         for (int id = 0; id < 5; ++id) manager->SetCheckpointID(id, "4_Village");
@@ -150,8 +175,10 @@ TEST_F(Save, ADamagedFileIsARecordOrNoSave) {
         Plant(bytes.substr(0, length));
         ASSERT_FALSE(manager->HasSave() || manager->Load()) << length;
     }
-    Plant(Testing::ReadFixture("stored/settings.bytes"));
-    EXPECT_FALSE(manager->HasSave());
+    for (const char* other : {"stored/settings.bytes", "damaged/save-shared-dictionary.bytes"}) {
+        Plant(Testing::ReadFixture(other));
+        EXPECT_FALSE(manager->HasSave() || manager->Load()) << other;
+    }
 
     Testing::ExpectToSurviveMutations(bytes, 2000, [this](std::string_view damaged) {
         Plant(damaged);
