@@ -2,6 +2,7 @@
 
 #include "Pianos.h"
 #include "engine/physics/RigidBody.h"
+#include "scenes/agents/football/Footballers.h"
 #include "scenes/levels/carnival/Danseur.h"
 #include "scenes/levels/piano/PianoWithGUI.h"
 #include "world/save/GameDataManager.h"
@@ -49,6 +50,35 @@ TEST_F(CarnivalDetours, TuckSaysWhatTheTargetsAreForBeforeAnyCanPop) {
         return player.Reads("That's one");
     });
     EXPECT_TRUE(wasToldToKick);
+}
+
+// The lantern swings in Pell's hand at a run. The ball must pass through it as it passes through Pell: a swing could
+// bat it onto the pitch's walls, out of play for good.
+TEST_F(CarnivalDetours, PellRunsThroughTheBallWithoutTouchingIt) {
+    const std::string scene = "14_Carnaval";
+    ASSERT_TRUE(Stage::Scenes::Load(scene));
+    player.WaitForScene(scene);
+    player.WaitForText("through the crowd");
+    player.WalkTo("/Crowd");
+    player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
+    player.WaitForText("Run to the ball");
+    // Only what touches the ball may move it now: the team leaves, and Pell's kick is taken away.
+    game.Find<Wendrake::Footballers>().SetActive(false);
+    game.Find("/Pitch/Ball/Reach").SetActive(false);
+    Stage::RigidBody& ball = game.Find<Stage::RigidBody>("/Pitch/Ball");
+    for (const float across : {-0.6f, -0.3f, 0.f, 0.3f, 0.6f}) {
+        player.WalkTo({-15, 0, -4});
+        const Stage::Vec3 spot(-11, 0.35f, -4 + across);
+        ball.GetTransform().SetPosition(spot);
+        ball.SetVelocity({});
+        ball.SetAngularVelocity({});
+        float farthest = 0;
+        player.WalkTo({-7, 0, -4}, [&] {
+            farthest = std::max(farthest, Stage::Distance(ball.GetTransform().Position(), spot));
+            return player.Position().x > -7.5f;
+        });
+        EXPECT_LT(farthest, 0.1f) << across << " across Pell's way";
+    }
 }
 
 TEST_F(CarnivalDetours, WhoeverSkipsALanternIsSentBackForIt) {
