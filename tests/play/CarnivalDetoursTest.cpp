@@ -21,6 +21,16 @@ struct CarnivalDetours : testing::Test {
         player.WaitForScene(scene);
     }
 
+    // From the start of the page, through the crowd to where Tuck invites the traveller to play.
+    void ComeToThePitch() {
+        const std::string scene = "14_Carnaval";
+        ASSERT_TRUE(Stage::Scenes::Load(scene));
+        player.WaitForScene(scene);
+        player.WaitForText("through the crowd");
+        player.WalkTo("/Crowd");
+        player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
+    }
+
     static auto Dancing() {
         return std::ranges::count(Stage::FindComponents<Wendrake::Danseur>(), Wendrake::Danseur::State::Dance,
                                   [](const auto& dancer) { return dancer->GetState(); });
@@ -32,12 +42,7 @@ struct CarnivalDetours : testing::Test {
 
 // The team shoots all the while: a target that a shot pops as Tuck begins must not cut him short.
 TEST_F(CarnivalDetours, TuckSaysWhatTheTargetsAreForBeforeAnyCanPop) {
-    const std::string scene = "14_Carnaval";
-    ASSERT_TRUE(Stage::Scenes::Load(scene));
-    player.WaitForScene(scene);
-    player.WaitForText("through the crowd");
-    player.WalkTo("/Crowd");
-    player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
+    ComeToThePitch();
     Stage::RigidBody& ball = game.Find<Stage::RigidBody>("/Pitch/Ball");
     bool wasToldToKick = false;
     player.WaitFor("a pop", [&] {
@@ -55,12 +60,7 @@ TEST_F(CarnivalDetours, TuckSaysWhatTheTargetsAreForBeforeAnyCanPop) {
 // The lantern swings in Pell's hand at a run. The ball must pass through it as it passes through Pell: a swing could
 // bat it onto the pitch's walls, out of play for good.
 TEST_F(CarnivalDetours, PellRunsThroughTheBallWithoutTouchingIt) {
-    const std::string scene = "14_Carnaval";
-    ASSERT_TRUE(Stage::Scenes::Load(scene));
-    player.WaitForScene(scene);
-    player.WaitForText("through the crowd");
-    player.WalkTo("/Crowd");
-    player.WalkTo("/Pitch", [&] { return player.Reads("Pop all three targets"); });
+    ComeToThePitch();
     player.WaitForText("Run to the ball");
     // Only what touches the ball may move it now: the team leaves, and Pell's kick is taken away.
     game.Find<Wendrake::Footballers>().SetActive(false);
