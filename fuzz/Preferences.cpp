@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeRegistry.h"
@@ -25,7 +25,8 @@ fs::path DataFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fs::path folder = DataFolder();
     const Stage::Log::Redirection quiet([](const Stage::Log::Entry&) {});
-    Stage::Files::Replace(folder / "preferences.json", std::string(Fuzz::Bytes(data, size)));
+    // Written plainly: the game's own way waits for the disk, which would leave the fuzzer idle.
+    std::ofstream(folder / "preferences.json", std::ios::binary | std::ios::trunc) << Fuzz::Bytes(data, size);
 
     const Stage::Runtime runtime(Stage::RuntimeOptions{{}, folder}, Stage::TypeRegistry());
     for (const char* key : {"globalGama", "Language", "FirstStr", ""}) {
