@@ -10,9 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Infos infos;
     if (Fuzz::Decodes([&] { infos = encoding.DecodeInfos(bytes); })) {
-        if (!Fuzz::Decodes([&] { infos = encoding.DecodeInfos(encoding.EncodeInfos(infos)); })) {
+        Infos again;
+        if (!Fuzz::Decodes([&] { again = encoding.DecodeInfos(encoding.EncodeInfos(infos)); })) {
             Fuzz::Fail("the info file written cannot be read back");
         }
+        if (again.players != infos.players) Fuzz::Fail("the info file written reads back otherwise");
     }
     FictionObjects objects;
     if (Fuzz::Decodes([&] { objects = encoding.DecodeObjects(bytes); })) {
