@@ -22,11 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record) return 0;
     if (const auto* tags = record->Find<std::vector<int>>("Tags")) (void)tags->size();
     if (const auto* counters = record->Find<std::map<int, int>>("Counters")) (void)counters->size();
-    (void)record->ToString();
 
     const std::string written = DataManager::ToBinaryData(*record);
     const std::optional<Data> again = Read(written);
     if (!again) Fuzz::Fail("the save written cannot be read back");
-    if (DataManager::ToBinaryData(*again) != written) Fuzz::Fail("the save written reads back otherwise");
+    if (DataManager::ToBinaryData(*again) != written || again->ToString() != record->ToString()) {
+        Fuzz::Fail("the save written reads back otherwise");
+    }
     return 0;
 }
