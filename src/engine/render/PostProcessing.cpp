@@ -48,7 +48,8 @@ std::vector<PostEffectRenderer*> PostProcessStack::BlendVolumes() const {
     for (const PostProcessVolume* volume : volumes) {
         if (volume->weight <= 0) continue;
         for (const std::unique_ptr<PostEffect>& effect : volume->effects) {
-            std::unique_ptr<PostEffectRenderer>& renderer = m_renderers[typeid(*effect)];
+            const PostEffect& kind = *effect;
+            std::unique_ptr<PostEffectRenderer>& renderer = m_renderers[typeid(kind)];
             if (!renderer) renderer = effect->MakeRenderer();
             if (std::ranges::count(renderers, renderer.get()) == 0) renderers.emplace_back(renderer.get())->Reset();
             renderer->Blend(*effect, Clamp01(volume->weight));
