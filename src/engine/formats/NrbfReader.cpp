@@ -157,6 +157,8 @@ public:
         return type;
     }
 
+    std::size_t Remaining() const { return m_rest.size(); }
+
 private:
     char32_t ReadCharacter() {
         if (m_rest.empty()) Fail("the stream is cut short");
@@ -166,10 +168,6 @@ private:
         return character;
     }
 
-public:
-    std::size_t Remaining() const { return m_rest.size(); }
-
-private:
     const char* m_start;
     std::string_view m_rest;
 };
