@@ -30,13 +30,16 @@ void FictionDelayer::OnEndStory() {
 
 void FictionDelayer::ForgetStory() {
     m_queue.clear();
+    m_drawnInput.reset();
     m_atLineEnd.Clear();
     m_busy = false;
     m_disrupted = false;
 }
 
-// Only a choice, and the answer to a disruption, are selected before they are spoken.
+// Only a choice, and the answer to a disruption, are selected before they are spoken. An input drawn for the player
+// is selected as it is spoken, like any other line, and is said only then.
 void FictionDelayer::OnSelect(const FictionObjectPtr& object) {
+    if (m_drawnInput && object == m_drawnInput) return m_drawnInput.reset();
     const LinePtr line = AsLine(object);
     if (!object->IsPlayerInput() && !(m_disrupted && line)) return;
     m_disrupted = false;
@@ -45,11 +48,15 @@ void FictionDelayer::OnSelect(const FictionObjectPtr& object) {
 
 void FictionDelayer::OnMoveNext(const FictionObjects& objects, bool playerTurn) {
     if (playerTurn) return;
-    if (LinePtr line = AsLine(objects.at(0))) AddPunchline(std::move(line));
+    LinePtr line = AsLine(objects.at(0));
+    if (!line) return;
+    if (line->IsPlayerInput()) m_drawnInput = line;
+    AddPunchline(std::move(line));
 }
 
 void FictionDelayer::OnInterruption() {
     m_queue.clear();
+    m_drawnInput.reset();
     m_disrupted = true;
 }
 
@@ -123,9 +130,11 @@ void CharactersFictionDelayer::AddPunchline(LinePtr line) {
 }
 
 // A bubble that fails is reported, and the story goes on without that line. A line for nobody leaves the floor to
-// nobody, so that the line after it need not wait.
+// nobody, so that the line after it need not wait; so does an input drawn for the player that is not to be spoken.
 void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
-    const auto speaker = FindByVPID(m_characters, line->speaker);
+    const bool drawn = IsDrawnInput(line);
+    const auto speaker =
+        drawn && !line->visible ? Stage::Ref<FictionCharacter>() : FindByVPID(m_characters, line->speaker);
     GiveFloorTo(speaker);
     if (speaker) {
         Stage::Contain(*speaker, [&] {
@@ -134,7 +143,7 @@ void CharactersFictionDelayer::ActivatePunchline(const LinePtr& line) {
         });
     }
     RestartTimer();
-    const bool wasSelected = std::exchange(m_justDisrupted, false) || line->IsPlayerInput();
+    const bool wasSelected = std::exchange(m_justDisrupted, false) || (line->IsPlayerInput() && !drawn);
     if (wasSelected) return;
     ++m_linesUnderWay;
     Stage::Contain(*this, [&] { Manager()->Select(line); });

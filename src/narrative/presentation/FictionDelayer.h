@@ -50,12 +50,16 @@ protected:
     void RestartTimer() { m_timer = 0; }
     bool WaitsForSpeaker() const { return m_delayMode == DelayMode::WaitForSpeaker; }
     bool Disrupted() const { return m_disrupted; }
+    // A player input that a step drew on a turn that was not the player's: no choice selected it, so the story waits on
+    // it as on any line.
+    bool IsDrawnInput(const LinePtr& line) const { return m_drawnInput && line == m_drawnInput; }
 
 private:
     void OnFrame() override;
     void ForgetStory();
 
     std::deque<LinePtr> m_queue;
+    LinePtr m_drawnInput;
     Stage::Event<> m_atLineEnd;
     const Story* m_story = nullptr;  // whose lines these are
     DelayMode m_delayMode = DelayMode::Timer;

@@ -2,6 +2,8 @@
 #include "narrative/presentation/DialogueStage.h"
 #include "narrative/presentation/FictionAnimatorsManager.h"
 #include "narrative/presentation/FictionButtonsManager.h"
+#include "narrative/rules/Story.h"
+#include "narrative/rules/effects/CounterEffects.h"
 #include "world/states/StateCollections.h"
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 using PacingTest = DialogueStage;
 
@@ -153,6 +156,63 @@ TEST_F(PacingTest, AKilledStoryFallsSilentAtOnce) {
     EXPECT_FALSE(Bubble("Narrator").active());
     Play("script: [{say: Ann, text: Anew}]");
     EXPECT_TRUE(Says("Ann", "Anew"));
+}
+
+// A story file may offer a line and a player input on a turn that is not the player's, which no script makes. Whichever
+// is drawn, the story goes on from it as from any line: its effects play and, for the input, the player's turn is
+// counted. The input is said once, unless it is one to choose in silence.
+TEST_F(PacingTest, AnInputDrawnForThePlayerIsSaidOnceAndTheStoryGoesOn) {
+    const auto counting = [](std::string_view name, int value, char16_t operation, std::uint8_t turns) {
+        auto effect = std::make_shared<Effects::UpdateCounter>();
+        effect->hash = Stage::NameHash(name);
+        effect->effectValue = value;
+        effect->operatorToUse = operation;
+        effect->delayed = turns;
+        return effect;
+    };
+    const auto line = [](std::string speaker, std::string text, bool input) {
+        auto object = std::make_shared<CustomPunchline>();
+        object->speaker = std::move(speaker);
+        object->SetText(std::move(text), false);
+        object->SetPlayerInput(input);
+        return object;
+    };
+    Texts heard;
+    for (const char* speaker : {"Ann", "Player"}) {
+        SpeechBubble& bubble = Bubble(speaker);
+        bubble.onDeactivation.Join(&bubble, [&heard, &bubble, speaker] {
+            heard.push_back(fmt::format("{}: {}", speaker, bubble.displayer()->textComponent()->Content()));
+        });
+    }
+
+    for (const bool visible : {true, false}) {
+        const LinePtr input = line("Player", "Me", true);
+        input->visible = visible;
+        const FictionObjects objects{std::make_shared<Node>(), line("Ann", "Hello", false), input,
+                                     line("Ann", "Bye", false)};
+        objects[0]->SetHashedTags({{Stage::NameHash("Start"), false}});
+        objects[0]->SetChildren({1, 2});
+        objects[0]->SetEffects({counting("Turns", 1, u'=', 1)});
+        objects[1]->SetChildren({3});
+        objects[2]->SetChildren({3});
+        objects[2]->SetEffects({counting("Said", 1, u'+', 0)});
+        stories.Write("fork", objects);
+
+        std::set<std::tuple<Texts, int, int>> outcomes;
+        for (std::uint64_t seed = 0; seed < 16; ++seed) {
+            Stage::Random::Shared() = Stage::RandomGenerator(seed);
+            Manager().Start("fork", 0, 3);
+            const std::shared_ptr<Story> story = Manager().RunningStory();
+            EXPECT_TRUE(game.RunUntil([&] { return !Manager().RunningStory() && !Bubble("Ann").active(); })) << seed;
+            game.Run(1);
+            outcomes.emplace(std::exchange(heard, {}), story->GetCounterValue(Stage::NameHash("Said")),
+                             story->GetCounterValue(Stage::NameHash("Turns")));
+        }
+        const Texts afterInput = visible ? Texts{"Player: Me", "Ann: Bye"} : Texts{"Ann: Bye"};
+        EXPECT_THAT(outcomes, UnorderedElementsAre(std::tuple(Texts{"Ann: Hello", "Ann: Bye"}, -1, -1),
+                                                   std::tuple(afterInput, 1, 1)))
+            << visible;
+    }
 }
 
 TEST_F(PacingTest, ALoopOfAbsentSpeakersLetsTheFramesGoOn) {
