@@ -75,11 +75,11 @@ void SetActiveScene::Describe(Type<SetActiveScene>& type) {
 }
 
 void SetActiveScene::OnEnter() {
-    if (!Scenes::Find(*scene)) throw std::runtime_error(fmt::format("No scene '{}' is loaded", *scene));
     OnFrame();
 }
 
-// The scene may be on its way out, with this one.
+// The scene may not be loaded yet, as when this one is started alone, or be on its way out with this one: a wait, not
+// a mistake.
 void SetActiveScene::OnFrame() {
     const Ref<Scene> loaded = Scenes::Find(*scene);
     if (loaded && &Scenes::Active() != loaded.Get()) Scenes::SetActive(*loaded);

@@ -74,7 +74,8 @@ private:
 };
 
 // Keeps a loaded scene the active one, which new objects join and a reload means, for as long as its state lasts: a
-// scene loaded beside another may so leave the role to it. It never finishes.
+// scene loaded beside another may so leave the role to it. While no scene of that name is loaded it does nothing. It
+// never finishes.
 class SetActiveScene : public Action {
 public:
     static void Describe(Type<SetActiveScene>& type);

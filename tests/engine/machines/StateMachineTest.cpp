@@ -138,6 +138,20 @@ TEST_F(StateMachines, StockActionsRunASmallScene) {
     EXPECT_EQ(game.Find("Actor").GetTransform().Position(), Vec3(1, 2, 3));
 }
 
+// As when the scene that holds it is started alone, with none of the name beside it.
+TEST_F(StateMachines, SetActiveSceneWaitsQuietlyForItsScene) {
+    game.Load("[{name: Beside, components: [StateMachine: {states: {Arrived: {actions: [SetActiveScene: Hall]}}}]}]",
+              "Annexe");
+    game.Step(3);
+    EXPECT_EQ(Scenes::Active().Name(), "Annexe");
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+    EXPECT_THAT(game.TakeWarnings(), IsEmpty());
+
+    game.Load("[name: Hall]", "Hall");
+    game.Step();
+    EXPECT_EQ(Scenes::Active().Name(), "Hall");
+}
+
 TEST_F(StateMachines, AnOperationsAnswerPicksTheEvent) {
     game.Load(R"(
       - {name: Gap, components: [Gap]}
