@@ -55,29 +55,44 @@ void Social::OnCreate() {
     }
 }
 
+Stage::Ref<Social> Social::FindKeptCopy(const std::string& origin, const Stage::TypeInfo* type, const Social* except) {
+    for (const Stage::Ref<Social>& kept : Stage::FindComponentsIn<Social>(Stage::Scenes::Kept()))
+        if (kept.Get() != except && kept->m_origin == origin && kept->Description() == type) return kept;
+    return {};
+}
+
 // Loading its scene again brings a copy of the one kept from before. What the scene binds reaches the copy, so the copy
 // stays, with all that the kept one knew, and the kept one goes.
 bool Social::TakeOverFromKeptCopy() {
-    for (const Stage::Ref<Social>& kept : Stage::FindComponentsIn<Social>(Stage::Scenes::Kept())) {
-        if (kept.Get() == this || kept->m_origin != m_origin || kept->Description() != Description()) continue;
-        m_localAchievements = std::move(kept->m_localAchievements);
-        m_achievements = std::move(kept->m_achievements);
-        Stage::DestroyNow(Stage::Ref(&kept->GetObject()));
-        return true;
-    }
-    return false;
+    const Stage::Ref<Social> kept = FindKeptCopy(m_origin, Description(), this);
+    if (!kept) return false;
+    m_localAchievements = std::move(kept->m_localAchievements);
+    m_achievements = std::move(kept->m_achievements);
+    Stage::DestroyNow(Stage::Ref(&kept->GetObject()));
+    return true;
+}
+
+// The service may answer after a copy of a reloaded scene has taken this one's place, so its answer goes to the copy
+// that is kept when it comes.
+template <class... Args, class Answer>
+Stage::Callback<Args...> Social::ToKeptCopy(Answer answer) const {
+    return {&Stage::Scenes::Kept(), [origin = m_origin, type = Description(), answer](Args... args) {
+                if (const Stage::Ref<Social> kept = FindKeptCopy(origin, type)) answer(*kept, args...);
+            }};
 }
 
 void Social::Authenticate(Stage::Callback<bool> callback) {
     if (Service::Current().IsSignedIn()) return;
-    Service::Current().SignIn({this, [this, callback](bool signedIn) {
-                                   callback(signedIn);
-                                   AuthenticateCallback(signedIn);
-                               }});
+    Service::Current().SignIn(ToKeptCopy<bool>([callback](Social& kept, bool signedIn) {
+        callback(signedIn);
+        kept.AuthenticateCallback(signedIn);
+    }));
 }
 
 void Social::AuthenticateCallback(bool response) {
-    if (response) Service::Current().Load({this, &Social::OnAchievementsLoaded});
+    if (!response) return;
+    Service::Current().Load(
+        ToKeptCopy<const Progress&>([](Social& kept, const Progress& loaded) { kept.OnAchievementsLoaded(loaded); }));
 }
 
 void Social::ShowAchievements() {
@@ -93,9 +108,9 @@ void Social::CompleteAchievement(const std::string& achievement, double progress
         std::ranges::find(*m_achievements, m_localAchievements.at(achievement), &Stage::AchievementProgress::id);
     if (known != m_achievements->end() && known->percent >= Stage::AchievementProgress::complete) return;
 
-    ReportProgress(achievement, progress, {this, [this, achievement](bool accepted) {
-                                               if (accepted) m_localAchievements.erase(achievement);
-                                           }});
+    ReportProgress(achievement, progress, ToKeptCopy<bool>([achievement](Social& kept, bool accepted) {
+                       if (accepted) kept.m_localAchievements.erase(achievement);
+                   }));
 }
 
 void Social::ReportProgress(const std::string& achievement, double progress, Stage::Callback<bool> callback) {

@@ -44,7 +44,12 @@ protected:
     void OnCreate() override;
 
 private:
+    // The copy kept for that origin and class, other than `except`.
+    static Stage::Ref<Social> FindKeptCopy(const std::string& origin, const Stage::TypeInfo* type,
+                                           const Social* except = nullptr);
     bool TakeOverFromKeptCopy();
+    template <class... Args, class Answer>
+    Stage::Callback<Args...> ToKeptCopy(Answer answer) const;
 
     std::string m_origin;                                    // the scene and the path that it was loaded from
     std::map<std::string, std::string> m_localAchievements;  // identifiers by name, of those still to be reported

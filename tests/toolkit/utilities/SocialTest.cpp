@@ -77,5 +77,26 @@ TEST_F(SocialTest, AReloadedSceneReachesOneLiveCopyThatKnowsWhatWasReported) {
                                              "Report(ach.first-light, 100)", "ShowScreen()"));
 }
 
+// The service answers at the start of the next frame, after a load that is made at once: the scene is loaded again
+// while a sign-in, a load of the achievements and a report are under way on the copy that gives way.
+TEST_F(SocialTest, WhatTheKeptCopyAskedIsAnsweredToTheCopyOfAReloadedScene) {
+    game.WriteContent("Data/achievements.bytes", Testing::ReadFixture("stored/achievements.bytes"));
+    game.AddScene("Achievements", "[{name: Achievements, components: [Social]}]");
+    const auto social = [&]() -> Social& { return game.Find<Social>(); };
+    Stage::Scenes::Load("Achievements");
+    social().Authenticate();
+    Stage::Scenes::Load("Achievements");  // signing in
+    game.Step();
+    Stage::Scenes::Load("Achievements");  // loading the achievements
+    game.Step();
+    social().CompleteAchievement("FirstLight", 100);
+    Stage::Scenes::Load("Achievements");  // reporting
+    game.Step();
+    social().CompleteAchievement("FirstLight", 100);  // struck off by the answer
+    game.Step();
+    EXPECT_EQ(Stage::FindComponents<Social>(Stage::Inactive::Include).size(), 1);
+    EXPECT_THAT(service.Calls(), ElementsAre("SignIn()", "Load()", "Report(ach.first-light, 100)"));
+}
+
 }  // namespace
 }  // namespace Helper::Social
