@@ -211,26 +211,31 @@ Vec3 BesideAwayFromTheFrame(const Item& piece) {
     return lying + Normalized((lying - frame) * Vec3(1, 0, 1)) * aside;
 }
 
+constexpr float farthestLook = 50;
+
+// Walks up to the piece and takes it by its button. Answers the one that was in hand and is let go for it, if any.
+Ref<Item> TakeInExchange(Testing::Player& player, const Item& piece) {
+    const auto& inventory = player.game.Find<Inventory>("/Player");
+    player.WalkTo(*Navigation::SamplePosition(BesideAwayFromTheFrame(piece), farthestLook));
+    // Another piece close by may be the one whose button is on top.
+    const Ref<Item> held = inventory.GetItem();
+    player.TapButton("Take");
+    player.WaitFor("a piece in hand", [&] { return inventory.GetItem() != held; });
+    return held;
+}
+
 // Each piece is taken in exchange for the one in hand, which is let go where the new one is held.
 TEST_F(Laboratory, PiecesSwappedOverAndOverStayWithinReachOfWhereTheyAreTaken) {
     constexpr int swaps = 24;
-    constexpr float farthestLook = 50;
     Testing::Player player(game);
     Director().SendEvent("Clean");
     player.WaitForText("both legs first");
     const std::vector<Ref<Item>> pieces = game.Find("/Pieces").GetComponentsInChildren<Item>();
 
-    const auto& inventory = game.Find<Inventory>("/Player");
-    for (int swap = 0; swap < swaps; ++swap) {
-        const Ref<Item> piece = pieces[swap % pieces.size()];
-        player.WalkTo(*Navigation::SamplePosition(BesideAwayFromTheFrame(*piece), farthestLook));
-        // Another piece close by may be the one whose button is on top.
-        const Ref<Item> held = inventory.GetItem();
-        player.TapButton("Take");
-        player.WaitFor("a piece in hand", [&] { return inventory.GetItem() != held; });
-    }
+    for (int swap = 0; swap < swaps; ++swap) TakeInExchange(player, *pieces[swap % pieces.size()]);
     game.Run(2);
 
+    const auto& inventory = game.Find<Inventory>("/Player");
     for (const Ref<Item>& piece : pieces) {
         if (inventory.GetItem() == piece) continue;
         const Vec3 lying = piece->GetTransform().Position();
@@ -240,6 +245,33 @@ TEST_F(Laboratory, PiecesSwappedOverAndOverStayWithinReachOfWhereTheyAreTaken) {
         EXPECT_LT(Distance(*ground * Vec3(1, 0, 1), lying * Vec3(1, 0, 1)), reach)
             << piece->Name() << " lies at " << lying.x << ", " << lying.z;
         EXPECT_TRUE(piece->rigidbody->IsKinematic()) << piece->Name();
+    }
+}
+
+// Both are at the hand at the moment of the exchange: were they to meet, the one let go would be thrown out of it.
+TEST_F(Laboratory, APieceLetGoForAnotherDropsFromTheHandNoFasterThanItFalls) {
+    constexpr int swaps = 7;          // the first takes a piece with none in hand, so each is let go once
+    constexpr float gravity = 9.81f;  // m/s², the world's
+    constexpr float settling = 2;     // seconds, more than an item takes to come to rest
+    Testing::Player player(game);
+    Director().SendEvent("Clean");
+    player.WaitForText("both legs first");
+    const std::vector<Ref<Item>> pieces = game.Find("/Pieces").GetComponentsInChildren<Item>();
+
+    for (int swap = 0; swap < swaps; ++swap) {
+        const Ref<Item> letGo = TakeInExchange(player, *pieces[swap % pieces.size()]);
+        if (!letGo) continue;
+        const Vec3 hand = letGo->GetTransform().Position();
+        const float fall = hand.y - Navigation::SamplePosition(hand, farthestLook)->y;
+        float fastest = 0;
+        game.RunUntil(
+            [&] {
+                fastest = std::max(fastest, Length(letGo->rigidbody->Velocity()));
+                return letGo->rigidbody->IsKinematic();
+            },
+            settling);
+        ASSERT_LE(fastest, std::sqrt(2 * gravity * fall))
+            << letGo->Name() << " let go at " << hand.x << ", " << hand.y << ", " << hand.z;
     }
 }
 
