@@ -31,7 +31,11 @@ void Reader::ReadFields(const Node& node, const TypeInfo& type, void* instance, 
     const std::vector<BoundField> fields = type.Fields(instance);
     CheckKeys(node, type, fields, ignoredKey);
     for (const auto& [field, value] : fields) {
-        if (const Node* entry = node.Find(field->name)) field->type->read(*entry, value, *this);
+        if (const Node* entry = node.Find(field->name)) {
+            field->type->read(*entry, value, *this);
+        } else if (field->required) {
+            node.Fail("'{}' is missing", field->name);
+        }
     }
 }
 

@@ -36,6 +36,12 @@ public:
         return *this;
     }
 
+    // Makes the field described last one that data must give, since the record means nothing without it.
+    Type& Required() {
+        m_info.m_fields.back().required = true;
+        return *this;
+    }
+
     // Puts a note on the field described last.
     template <std::derived_from<Annotation> Note>
     Type& Annotate(Note note) {

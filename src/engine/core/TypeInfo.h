@@ -44,6 +44,7 @@ struct Field {
     ErasedMember member;
     void* (*locate)(void* instance, const ErasedMember& member);
     std::vector<std::shared_ptr<const Annotation>> annotations;
+    bool required = false;  // data that gives the record must give the field
 };
 
 // A member function that data can call by name. Several arguments travel as one tuple.

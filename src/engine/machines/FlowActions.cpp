@@ -97,6 +97,7 @@ void Call::OnEnter() {
 void Ask::Describe(Type<Ask>& type) {
     type.Base<RepeatableAction>()
         .Field("question", &Ask::question)
+        .Required()
         .Field("isTrue", &Ask::isTrue)
         .Field("isFalse", &Ask::isFalse);
 }

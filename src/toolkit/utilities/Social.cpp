@@ -56,8 +56,9 @@ void Social::OnCreate() {
 }
 
 Stage::Ref<Social> Social::FindKeptCopy(const std::string& origin, const Stage::TypeInfo* type, const Social* except) {
-    for (const Stage::Ref<Social>& kept : Stage::FindComponentsIn<Social>(Stage::Scenes::Kept()))
+    for (const Stage::Ref<Social>& kept : Stage::FindComponentsIn<Social>(Stage::Scenes::Kept())) {
         if (kept.Get() != except && kept->m_origin == origin && kept->Description() == type) return kept;
+    }
     return {};
 }
 

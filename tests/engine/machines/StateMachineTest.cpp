@@ -234,6 +234,7 @@ TEST_F(StateMachines, MistakesAreFoundWhenTheSceneIsRead) {
         {"actions: [Wait: !var name]", "Bad:6: the variable 'name' holds another kind of value"},
         {"actions: [Ask: {question: {call: SetActive, with: true}}]",
          "Bad:6: 'SetActive' does not answer true or false"},
+        {"actions: [Ask: {isTrue: Open}]", "Bad:6: 'question' is missing"},
     };
     for (const auto& [line, error] : cases) {
         Scenes::LoadFromText("Bad", R"(objects:

@@ -150,7 +150,7 @@ TEST_F(MenuActions, DeleteAFileOfTheDataFolderIfItIsThere) {
     EXPECT_NO_THROW(game.Find<MenuAction>().Execute());
 }
 
-TEST_F(MenuActions, AReloadLeavesTheActiveSceneAlone) {
+TEST_F(MenuActions, AReloadLoadsTheActiveSceneAgain) {
     game.AddScene("Page", "[{name: Reload, components: [ReloadCurrentSceneAction]}]");
     game.AddScene("Annexe", "[name: Shelf]");
     Stage::Scenes::Load("Page");
